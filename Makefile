@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 BUILD := build/$(PRESET)
 SOURCES = $(shell find src tools tests -name '*.h' -o -name '*.cpp')
 
-.PHONY: play test configure format check-format tidy
+.PHONY: play test sounds configure format check-format tidy
 
 play: configure
 	cmake --build $(BUILD) -j $(JOBS) --target nubba
@@ -14,6 +14,11 @@ test: configure
 	@tools/install-packages test
 	cmake --build $(BUILD) -j $(JOBS)
 	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
+
+# ONLY=content/flight keeps to one folder.
+sounds:
+	@tools/install-packages sounds
+	@python3 -B tools/sounds --jobs $(JOBS) $(FLAGS) $(ONLY)
 
 configure:
 	@tools/install-packages build
