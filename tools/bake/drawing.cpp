@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <list>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -25,54 +26,99 @@ std::string_view ReferenceIn(pugi::xml_attribute attribute) {
   return start == value.npos ? "" : value.substr(start + 5, value.find(')', start) - start - 5);
 }
 
-class DrawingReader {
- public:
-  explicit DrawingReader(const std::filesystem::path& file) : file_(file.string()) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) throw std::runtime_error(file_ + ": error: cannot be read");
-    text_.assign(std::istreambuf_iterator<char>(stream), {});
-    const auto result = document_.load_buffer(text_.data(), text_.size());
-    if (!result) throw std::runtime_error(fmt::format("{}: error: {}", Where(result.offset), result.description()));
+struct Source {
+  std::string Where(std::ptrdiff_t offset) const {
+    const auto end = text.begin() + std::clamp<std::ptrdiff_t>(offset, 0, std::ssize(text));
+    return fmt::format("{}:{}", file.string(), 1 + std::count(text.begin(), end, '\n'));
   }
 
-  Drawing Read() {
-    Node root = document_.document_element();
+  std::filesystem::path file;
+  std::string text;
+  pugi::xml_document document;
+};
+
+class DrawingReader {
+ public:
+  Drawing Read(const std::filesystem::path& file) {
+    Node root = Load(file, file.string());
     if (root.name() != std::string_view("svg")) Fail(root, "the outermost element must be <svg>");
-    for (const auto& named : document_.select_nodes("//*[@id]")) NoteId(named.node());
-    for (const auto& element : document_.select_nodes("//*")) CheckAttributes(element.node());
+    Gather(root);
+    CheckElements();
 
     const std::optional<Frame> view = FrameIn(root, "viewBox");
     if (!view) Fail(root, "<svg> needs a viewBox");
     Subject whole = ReadSubject(root, {});
-    Drawing drawing{.file = file_, .view = *view, .origin = whole.pivot.value_or(view->corner + view->size / 2.f)};
-    for (Node group : root.children("g")) {
-      if (!group.attribute("id")) continue;
+    Drawing drawing{.view = *view, .origin = whole.pivot.value_or(view->corner + view->size / 2.f)};
+    for (Node node : top_level_) {
+      if (node.name() != std::string_view("g") || !node.attribute("id")) continue;
       drawing.subjects.push_back(ReadSubject(
-          group,
-          {.id = group.attribute("id").value(), .pixels_per_unit = whole.pixels_per_unit, .scale = whole.scale}));
-      group.remove_attribute("display");
+          node, {.id = node.attribute("id").value(), .pixels_per_unit = whole.pixels_per_unit, .scale = whole.scale}));
+      node.remove_attribute("display");
     }
     if (drawing.subjects.empty()) {
       whole.frame = whole.frame.value_or(*view);
       drawing.subjects.push_back(whole);
     }
-
-    root.remove_attribute("width");
-    root.remove_attribute("height");
-    std::ostringstream svg;
-    document_.save(svg, "", pugi::format_raw);
-    drawing.svg = svg.str();
+    drawing.svg = Assemble(root);
+    for (const Source& source : sources_) drawing.files.push_back(source.file.string());
     return drawing;
   }
 
  private:
-  std::string Where(std::ptrdiff_t offset) const {
-    const auto end = text_.begin() + std::clamp<std::ptrdiff_t>(offset, 0, std::ssize(text_));
-    return fmt::format("{}:{}", file_, 1 + std::count(text_.begin(), end, '\n'));
+  Node Load(const std::filesystem::path& file, std::string_view asker) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) throw std::runtime_error(fmt::format("{}: error: cannot read {}", asker, file.string()));
+    Source& source = sources_.emplace_back();
+    source.file = file;
+    source.text.assign(std::istreambuf_iterator<char>(stream), {});
+    const auto result = source.document.load_buffer(source.text.data(), source.text.size());
+    if (!result)
+      throw std::runtime_error(fmt::format("{}: error: {}", source.Where(result.offset), result.description()));
+    return source.document.document_element();
   }
 
+  /// An included file's outermost element only holds what is included.
+  void Gather(Node parent) {
+    for (Node child : parent.children()) {
+      if (child.name() != std::string_view("xi:include")) {
+        top_level_.push_back(child);
+        continue;
+      }
+      const auto file = (SourceOf(child).file.parent_path() / child.attribute("href").value()).lexically_normal();
+      if (std::ranges::count(sources_, file, &Source::file)) Fail(child, file.string() + " is included twice");
+      Gather(Load(file, Where(child)));
+    }
+  }
+
+  std::string Assemble(Node root) const {
+    pugi::xml_document whole;
+    Node svg = whole.append_copy(root);
+    svg.remove_children();
+    svg.remove_attribute("width");
+    svg.remove_attribute("height");
+    for (Node node : top_level_) svg.append_copy(node);
+    std::ostringstream text;
+    whole.save(text, "", pugi::format_raw);
+    return text.str();
+  }
+
+  const Source& SourceOf(Node node) const {
+    return *std::ranges::find_if(sources_, [&](const Source& source) { return source.document == node.root(); });
+  }
+
+  std::string Where(Node node) const { return SourceOf(node).Where(node.offset_debug()); }
+
   [[noreturn]] void Fail(Node node, std::string_view problem) const {
-    throw std::runtime_error(fmt::format("{}: error: {}", Where(node.offset_debug()), problem));
+    throw std::runtime_error(fmt::format("{}: error: {}", Where(node), problem));
+  }
+
+  void CheckElements() {
+    for (const Source& source : sources_) {
+      for (const auto& named : source.document.select_nodes("//*[@id]")) NoteId(named.node());
+    }
+    for (const Source& source : sources_) {
+      for (const auto& element : source.document.select_nodes("//*")) CheckAttributes(element.node());
+    }
   }
 
   void NoteId(Node node) {
@@ -119,7 +165,7 @@ class DrawingReader {
   }
 
   Subject ReadSubject(Node node, Subject subject) const {
-    subject.where = Where(node.offset_debug());
+    subject.where = Where(node);
     subject.frame = FrameIn(node, "data-frame");
     subject.pivot = NumbersIn<2>(node, "data-pivot");
     subject.borders = NumbersIn<4>(node, "data-borders").value_or(glm::vec4{});
@@ -128,14 +174,13 @@ class DrawingReader {
     return subject;
   }
 
-  std::string file_;
-  std::string text_;
-  pugi::xml_document document_;
+  std::list<Source> sources_;
+  std::vector<Node> top_level_;
   std::set<std::string_view> ids_;
 };
 
 }  // namespace
 
-Drawing ReadDrawing(const std::filesystem::path& file) { return DrawingReader(file).Read(); }
+Drawing ReadDrawing(const std::filesystem::path& file) { return DrawingReader().Read(file); }
 
 }  // namespace bake

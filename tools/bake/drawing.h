@@ -26,8 +26,8 @@ struct Subject {
 };
 
 struct Drawing {
-  std::string file;
-  std::string svg;  ///< with every picture made visible, and one pixel to each unit of the view box
+  std::vector<std::string> files;  ///< its own, then those that it includes
+  std::string svg;                 ///< with every picture made visible, and one pixel to each unit of the view box
   Frame view;
   glm::vec2 origin;
   std::vector<Subject> subjects;

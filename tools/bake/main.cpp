@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <exception>
+#include <fstream>
 
 #include <fmt/format.h>
 
@@ -17,6 +18,20 @@ void List(const bake::Atlas& atlas) {
   }
 }
 
+std::string Escaped(std::string_view path) {
+  std::string escaped;
+  for (const char letter : path) escaped += letter == ' ' ? "\\ " : std::string(1, letter);
+  return escaped;
+}
+
+/// Tells the build to bake again when an included file changes.
+void WriteDependencies(const std::string& sheet, const bake::Drawing& drawing) {
+  std::ofstream rule(sheet + ".d");
+  rule << Escaped(sheet) << ':';
+  for (const std::string& file : drawing.files) rule << ' ' << Escaped(file);
+  rule << '\n';
+}
+
 }  // namespace
 
 int main(int count, char** arguments) {
@@ -25,9 +40,11 @@ int main(int count, char** arguments) {
     return 2;
   }
   try {
-    const bake::Atlas atlas = bake::Pack(bake::Rasterise(bake::ReadDrawing(arguments[1])));
+    const bake::Drawing drawing = bake::ReadDrawing(arguments[1]);
+    const bake::Atlas atlas = bake::Pack(bake::Rasterise(drawing));
     if (count == 3) {
       engine::sheet::Write(arguments[2], atlas.index, atlas.pages);
+      WriteDependencies(arguments[2], drawing);
     } else {
       List(atlas);
     }

@@ -20,6 +20,10 @@ constexpr int kSketchDivisor = 4;
   throw std::runtime_error(fmt::format("{}: error: {} {}", subject.where, name, problem));
 }
 
+std::uint32_t SwapRedAndBlue(std::uint32_t texel) {
+  return (texel & 0xFF00FF00) | (texel >> 16 & 0xFF) | (texel & 0xFF) << 16;
+}
+
 glm::ivec2 TexelsFor(glm::vec2 size, float scale) { return glm::max(glm::ivec2(glm::round(size * scale)), 1); }
 
 /// The part of `frame` that `area` shows, when the whole of it is `size` texels.
@@ -34,7 +38,7 @@ class Rasteriser {
     GError* error = nullptr;
     handle_.reset(
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(drawing.svg.data()), drawing.svg.size(), &error));
-    if (!handle_) throw std::runtime_error(fmt::format("{}: error: {}", drawing.file, error->message));
+    if (!handle_) throw std::runtime_error(fmt::format("{}: error: {}", drawing.files.front(), error->message));
   }
 
   Cutout Cut(const Subject& subject) const {
@@ -102,6 +106,7 @@ class Rasteriser {
     cairo_destroy(cairo);
     cairo_surface_destroy(surface);
     if (error) Fail(subject, fmt::format("cannot be drawn: {}", error->message));
+    for (std::uint32_t& texel : raster.texels) texel = SwapRedAndBlue(texel);
     return raster;
   }
 

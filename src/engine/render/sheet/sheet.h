@@ -52,7 +52,7 @@ struct Index {
   std::vector<Entry> entries;
 };
 
-/// Premultiplied, top row first; alpha is the highest byte, then red, green and blue.
+/// Premultiplied, top row first; red is the lowest byte, then green, blue and alpha.
 using Texels = std::vector<std::uint32_t>;
 
 // These throw `std::runtime_error` for a file that is damaged or cannot be written.
