@@ -25,23 +25,21 @@ class Callback {
   Callback(std::nullptr_t) {}
 
   template <class Function>
-    requires std::convertible_to<Function, void (*)(Args...)>
-  Callback(Function plain) {
+  requires std::convertible_to<Function, void (*)(Args...)> Callback(Function plain) {
     void (*const function)(Args...) = plain;
     if (!function) return;
     Keep(function);
-    call_ = [](const Callback& self, Args... args) {
-      self.Kept<void (*)(Args...)>()(std::forward<Args>(args)...);
-    };
+    call_ = [](const Callback& self, Args... args) { self.Kept<void (*)(Args...)>()(std::forward<Args>(args)...); };
   }
 
   template <class T, class Method>
-    requires std::is_member_function_pointer_v<Method> && std::invocable<Method, T*, Args...>
-  Callback(T* object, Method method) : Callback(Ref<T>(object), method) {}
+  requires std::is_member_function_pointer_v<Method> && std::invocable<Method, T*, Args...> Callback(T* object,
+                                                                                                     Method method)
+      : Callback(Ref<T>(object), method) {}
 
   template <class T, class Method>
-    requires std::is_member_function_pointer_v<Method> && std::invocable<Method, T*, Args...>
-  Callback(const Ref<T>& object, Method method)
+  requires std::is_member_function_pointer_v<Method> && std::invocable<Method, T*, Args...> Callback(
+      const Ref<T>& object, Method method)
       : owner_(object), object_(const_cast<std::remove_const_t<T>*>(&*object)) {
     Keep(method);
     call_ = [](const Callback& self, Args... args) {
@@ -50,8 +48,9 @@ class Callback {
   }
 
   template <class Lambda>
-    requires(!std::is_member_function_pointer_v<Lambda> && std::invocable<Lambda&, Args...>)
-  Callback(Owner owner, Lambda lambda) : owner_(owner), lambda_(std::make_shared<Lambda>(std::move(lambda))) {
+  requires(!std::is_member_function_pointer_v<Lambda> && std::invocable<Lambda&, Args...>)
+      Callback(Owner owner, Lambda lambda)
+      : owner_(owner), lambda_(std::make_shared<Lambda>(std::move(lambda))) {
     if (owner.IsEmpty()) return;
     call_ = [](const Callback& self, Args... args) {
       const auto running = self.lambda_;  // the lambda may overwrite the callback that holds it

@@ -23,7 +23,9 @@
 namespace engine {
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires(E value) { EnumDeclaration(value); };
+concept NamedEnum = std::is_enum_v<E> && requires(E value) {
+  EnumDeclaration(value);
+};
 
 class EnumTable {
  public:

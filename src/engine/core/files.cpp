@@ -36,7 +36,8 @@ std::optional<std::string> ReadFile(const fs::path& file) {
   const auto size = fs::file_size(file, error);
   if (error) return std::nullopt;
   std::string bytes(size, '\0');
-  if (!std::ifstream(file, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+  if (!std::ifstream(file, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size)))
+    return std::nullopt;
   return bytes;
 }
 

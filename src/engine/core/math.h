@@ -68,10 +68,8 @@ constexpr T Mix(const T& from, const std::type_identity_t<T>& to, float t) {
 /// `t` is clamped to 0..1.
 constexpr float Lerp(float from, float to, float t) { return Mix(from, to, Clamp01(t)); }
 template <class T>
-  requires std::is_class_v<T>
-constexpr T Lerp(const T& from, const T& to, float t) {
-  return Mix(from, to, Clamp01(t));
-}
+requires std::is_class_v<T>
+constexpr T Lerp(const T& from, const T& to, float t) { return Mix(from, to, Clamp01(t)); }
 
 /// Where `value` lies between the two, from 0 to 1; 0 when they are equal.
 constexpr float InverseLerp(float from, float to, float value) {
@@ -83,8 +81,7 @@ inline float MoveTowards(float from, float to, float distance) {
   return std::abs(to - from) <= distance ? to : from + (to > from ? distance : -distance);
 }
 template <class Vector>
-  requires std::is_class_v<Vector>
-Vector MoveTowards(Vector from, Vector to, float distance) {
+requires std::is_class_v<Vector> Vector MoveTowards(Vector from, Vector to, float distance) {
   const float gap = glm::distance(from, to);
   return gap <= distance || gap == 0 ? to : from + (to - from) / gap * distance;
 }

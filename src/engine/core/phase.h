@@ -6,7 +6,7 @@
 namespace engine {
 
 /// The steps of a frame, in order.
-ENGINE_ENUM(Phase, int,     //
+ENGINE_ENUM(Phase, int,      //
             NextFrameCalls,  //
             Device,          // answers from the device and the network
             Input,           // this frame's touches and keys become visible

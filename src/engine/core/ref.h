@@ -75,8 +75,7 @@ class Ref {
   constexpr Ref(std::nullptr_t) {}
 
   template <class U>
-    requires std::convertible_to<U*, T*>
-  Ref(U* target) : target_(target) {
+  requires std::convertible_to<U*, T*> Ref(U* target) : target_(target) {
     if (!target) return;
     if constexpr (std::derived_from<U, Tracked>) {
       life_ = static_cast<const Tracked*>(target)->Life();
@@ -86,8 +85,8 @@ class Ref {
   }
 
   template <class U>
-    requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
-  Ref(const Ref<U>& other) : target_(other.Get()), life_(other.Life()) {}
+  requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other)
+      : target_(other.Get()), life_(other.Life()) {}
 
   /// The target or null. Don't keep the pointer beyond the frame.
   T* Get() const { return life_.IsAlive() ? target_ : nullptr; }

@@ -37,7 +37,10 @@ class Until {
 
 /// Anything else with `IsDone()`, or a pointer to such a thing, is awaited like `Until`.
 template <class T>
-concept Pollable = requires(T& thing) { thing.IsDone(); } || requires(T& thing) { thing->IsDone(); };
+concept Pollable = requires(T& thing) {
+  thing.IsDone();
+}
+|| requires(T& thing) { thing->IsDone(); };
 
 class Routine;
 class Wait;
@@ -120,8 +123,7 @@ class Routine::promise_type {
   void unhandled_exception() { failure_ = std::current_exception(); }
 
   template <class T>
-    requires std::constructible_from<Wait, const T&>
-  std::suspend_always await_transform(const T& wait) {
+  requires std::constructible_from<Wait, const T&> std::suspend_always await_transform(const T& wait) {
     wait_ = Wait(wait);
     return {};
   }

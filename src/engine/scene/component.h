@@ -1,0 +1,95 @@
+#pragma once
+
+#include "engine/core/callback.h"
+#include "engine/core/routine.h"
+#include "engine/scene/object.h"
+
+namespace engine {
+
+/// A piece of behaviour on an object. It is made by its default constructor, gets its fields, and then its hooks:
+///
+///     OnLoaded  OnWake  OnEnable  OnFirstFrame  (OnPhysicsStep  OnFrame  OnLateFrame)...  OnDisable  OnDestroy
+///
+/// When a tree becomes active, all of it wakes, in the order of the file, and then all of it is enabled.
+/// An exception from a hook is logged as a fault, and the frame goes on.
+class Component : public Tracked {
+ public:
+  Component(const Component&) = delete;
+
+  static void Describe(Fields<Component>&) {}
+
+  /// Not yet there in the constructor.
+  Object& GetObject() const { return *object_; }
+  const std::string& Name() const { return object_->Name(); }
+  const Description& GetDescription() const { return class_->description; }
+  std::string Label() const override;
+
+  /// Another component of the same object, or empty.
+  template <class T>
+  Ref<T> Get() const {
+    return object_->Get<T>();
+  }
+
+  bool IsEnabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool IsAwake() const { return awake_; }
+  /// Enabled, on an active object: between `OnEnable` and `OnDisable`.
+  bool IsRunning() const { return running_; }
+
+  /// Takes this component alone off its object at the end of the frame.
+  void Remove();
+
+  /// Runs the first step now. The routine ends when the object becomes inactive, and does not start if it is;
+  /// disabling the component leaves it running.
+  Routine Start(Routine routine, std::string_view name = {});
+  /// All of this component's, or only those started under `name`.
+  void StopRoutines(std::string_view name = {});
+
+  /// Calls back after `delay` seconds of game time, then every `period` if that is above 0, active or not.
+  void CallLater(Callback<> callback, float delay, float period = 0);
+  /// All of this component's, or only those equal to `callback`.
+  void CancelCalls(const Callback<>& callback = {});
+
+ protected:
+  Component() = default;
+
+  /// Its tree has been read or copied, or it has been added. Also in templates and on inactive objects, so it must
+  /// start nothing. Throw here to refuse fields that don't fit together.
+  virtual void OnLoaded() {}
+  /// Once, when its object is first active, even if the component is disabled.
+  virtual void OnWake() {}
+  virtual void OnEnable() {}
+  /// Once, before its first `OnFrame` and before it is first drawn.
+  virtual void OnFirstFrame() {}
+  virtual void OnDisable() {}
+  /// Only if it woke. All that is destroyed along with it can still be used.
+  virtual void OnDestroy() {}
+  /// Awake or not.
+  virtual void OnParentChanged() {}
+
+ private:
+  friend class Lifecycle;
+  friend class Object;
+  friend class ObjectBuilder;
+
+  // A class that doesn't override one of these is called once and then left out of that loop.
+  virtual void OnPhysicsStep() { ignores_physics_steps_ = true; }
+  virtual void OnFrame() { ignores_frames_ = true; }
+  virtual void OnLateFrame() { ignores_late_frames_ = true; }
+
+  Object* object_ = nullptr;
+  const ComponentClass* class_ = nullptr;
+  int times_enabled_ = 0;
+  bool enabled_ = true;
+  bool awake_ = false;
+  bool running_ = false;
+  bool had_first_frame_ = false;
+  bool doomed_ = false;
+  bool ended_ = false;
+  bool has_routines_ = false;
+  bool ignores_physics_steps_ = false;
+  bool ignores_frames_ = false;
+  bool ignores_late_frames_ = false;
+};
+
+}  // namespace engine
