@@ -13,6 +13,20 @@ namespace {
 /// Ten minutes at 48 kHz. A header that claims more is not trusted with our memory.
 constexpr std::int64_t kMostSamples = 10 * 60 * 48000;
 
+/// Left to itself, the decoder takes a file that lacks its first or last pages for a shorter sound.
+void CheckPages(std::string_view ogg) {
+  ogg_sync_state sync;
+  ogg_sync_init(&sync);
+  ogg.copy(ogg_sync_buffer(&sync, std::ssize(ogg)), ogg.size());
+  ogg_sync_wrote(&sync, std::ssize(ogg));
+  bool ended = false;
+  int result = 0;
+  for (ogg_page page; (result = ogg_sync_pageout(&sync, &page)) > 0;) ended = ogg_page_eos(&page);
+  ogg_sync_clear(&sync);
+  if (result < 0) throw Damaged("part of it is damaged");
+  if (!ended) throw Damaged("it is cut short");
+}
+
 class Stream {
  public:
   explicit Stream(std::string_view ogg) : ogg_(ogg) {
@@ -29,7 +43,7 @@ class Stream {
     if (ov_streams(&file_) != 1) throw Damaged("it holds more than one stream");
     if (info.channels > 2) throw Damaged("it is neither mono nor stereo");
     if (info.rate < 8000 || info.rate > 192000) throw Damaged("its sample rate is not between 8 and 192 kHz");
-    if (!HasLastPage()) throw Damaged("it is cut short");
+    CheckPages(ogg_);
     if (samples <= 0 || samples > kMostSamples) throw Damaged("it is empty or far too long");
     return {info.channels, static_cast<int>(info.rate), static_cast<int>(samples)};
   }
@@ -49,19 +63,6 @@ class Stream {
   }
 
  private:
-  /// The decoder takes a file without its end for a shorter sound.
-  bool HasLastPage() const {
-    ogg_sync_state sync;
-    ogg_sync_init(&sync);
-    const auto size = static_cast<long>(ogg_.size());
-    ogg_.copy(ogg_sync_buffer(&sync, size), ogg_.size());
-    ogg_sync_wrote(&sync, size);
-    bool found = false;
-    for (ogg_page page; const int result = ogg_sync_pageout(&sync, &page);) found = result > 0 && ogg_page_eos(&page);
-    ogg_sync_clear(&sync);
-    return found;
-  }
-
   static std::size_t Read(void* into, std::size_t size, std::size_t count, void* stream) {
     auto& self = *static_cast<Stream*>(stream);
     const std::size_t got = self.ogg_.copy(static_cast<char*>(into), size * count, self.at_);

@@ -19,7 +19,7 @@ struct Format {
   int samples = 0;   ///< in each channel
 };
 
-/// Decodes nothing, so damage in the middle goes unseen.
+/// Checks every page against its checksum, but decodes nothing.
 Format ReadFormat(std::string_view ogg);
 /// Channels are interleaved.
 std::vector<std::int16_t> Decode(std::string_view ogg);

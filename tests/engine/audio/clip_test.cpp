@@ -72,6 +72,7 @@ TEST_F(ClipTest, ADamagedFileIsReportedOnceAndStillComesToAnEnd) {
       {"cut in the header", tune.substr(0, 200)},
       {"cut short", tune.substr(0, tune.size() - 100)},
       {"holed", std::string(tune).replace(tune.size() / 2, 8, "scribble")},
+      {"holed early", std::string(tune).replace(tune.size() / 4, 8, "scribble")},
       {"chained", tone + tune},
   };
   Mixer::Get().BeginCapture();
