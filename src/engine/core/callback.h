@@ -27,7 +27,6 @@ class Callback {
   template <class Function>
   requires std::convertible_to<Function, void (*)(Args...)> Callback(Function plain) {
     void (*const function)(Args...) = plain;
-    if (!function) return;
     Keep(function);
     call_ = [](const Callback& self, Args... args) { self.Kept<void (*)(Args...)>()(std::forward<Args>(args)...); };
   }

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include "tests/engine/scene/probe.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kParentAndChild = "[{name: A, with: {Probe: }, children: [{name: B, with: {Probe: }}]}]";
+
+TEST(Lifecycle, HooksComeInTheirFixedOrder) {
+  TestApp app(Probe::Register);
+  app.StartWith(kParentAndChild);
+  EXPECT_EQ(Probe::TakeTrail(), "A.wake B.wake A.enable B.enable ");
+  app.Frames();
+  EXPECT_EQ(Probe::TakeTrail(), "A.first B.first A.frame B.frame A.late B.late ");
+
+  const Ref<Object> a = FindObject("A");
+  const Ref<Probe> b = Probe::Named("B");
+  a->SetActive(false);
+  a->SetActive(false);
+  a->SetActive(true);
+  EXPECT_EQ(Probe::TakeTrail(), "A.disable B.disable A.enable B.enable ");
+
+  a->Destroy();
+  a->Destroy();
+  b->GetObject().Destroy();
+  EXPECT_TRUE(b);
+  app.Frames();
+  EXPECT_EQ(Probe::TakeTrail(), "A.frame B.frame A.late B.late A.disable B.disable A.destroy B.destroy ");
+  EXPECT_FALSE(b);
+}
+
+TEST(Lifecycle, AnObjectMayHideItselfWhileWaking) {
+  TestApp app(Probe::Register);
+  app.StartWith(R"([{name: A, with: {Probe: {on_wake: {call: SetActive, with: false}}},
+                     children: [{name: B, with: {Probe: }}]}])");
+  app.Frames();
+  EXPECT_EQ(Probe::TakeTrail(), "A.wake ");
+  scenes::Active().Roots()[0]->SetActive(true);
+  EXPECT_EQ(Probe::TakeTrail(), "B.wake A.enable B.enable ");
+}
+
+TEST(Lifecycle, HidingEndsRoutinesButNotTimedCalls) {
+  TestApp app(Probe::Register);
+  const Ref<Probe> probe = Object::Create("A")->Add<Probe>();
+  const Routine routine = probe->Start([]() -> Routine { co_await Seconds{9}; }());
+  int calls = 0;
+  probe->CallLater({probe, [&] { ++calls; }}, 0.5f, 1);
+
+  probe->SetEnabled(false);
+  EXPECT_TRUE(routine.IsRunning());
+  probe->GetObject().SetActive(false);
+  EXPECT_FALSE(routine.IsRunning());
+  app.Wait(2);
+  EXPECT_EQ(calls, 2);
+  probe->Remove();
+  app.Wait(2);
+  EXPECT_EQ(calls, 2);
+}
+
+TEST(Lifecycle, ADeadReferenceIsAFaultThatNamesTheObjectAndTheFrameGoesOn) {
+  TestApp app(Probe::Register);
+  app.StartWith(kParentAndChild);
+  const Ref<Object> brief = Object::Create("Brief");
+  brief->Destroy();
+  app.Frames();
+  Probe::Named("A")->on_frame += {WholeRun(), [brief] { brief->SetX(1); }};
+  Probe::TakeTrail();
+
+  app.Frames();
+  EXPECT_EQ(app.Claim("used a destroyed Object (in OnFrame of Probe on Test/A)"), 1);
+  EXPECT_EQ(Probe::TakeTrail(), "A.frame B.frame A.late B.late ");
+}
+
+class Loads : public testing::Test {
+ protected:
+  Loads() {
+    app.Write("deep/Next.scene.yaml", "objects: [{name: N, with: {Probe: }}]");
+    app.StartWith(kParentAndChild);
+    app.Frames();
+  }
+
+  TestApp app{Probe::Register};
+};
+
+TEST_F(Loads, TheOldSceneIsGoneBeforeTheNewWakesAndKeptObjectsStay) {
+  const Ref<Probe> a = Probe::Named("A"), b = Probe::Named("B");
+  b->GetObject().SetActive(false);
+  b->on_destroy += {b, [a] { a->SetSpeed(2); }};
+  const Ref<Object> kept = Object::Create("Kept");
+  kept->KeepAcrossLoads();
+
+  const auto load = scenes::Load("next");
+  load->AllowActivation(false);
+  app.Frames(10);
+  EXPECT_EQ(load->Progress(), 0.9f);
+  EXPECT_EQ(scenes::Active().Name(), "Test");
+
+  Probe::TakeTrail();
+  load->AllowActivation(true);
+  app.Frames();
+  EXPECT_EQ(Probe::TakeTrail(), "A.frame A.disable A.destroy B.destroy N.wake N.enable N.first N.late ");
+  EXPECT_EQ(scenes::Active().Name(), "Next");
+  EXPECT_TRUE(load->IsDone());
+  EXPECT_TRUE(kept->IsActive());
+  EXPECT_FALSE(scenes::Load("Nowhere"));
+}
+
+TEST_F(Loads, AWaitingRoutineSeesProgressBeforeTheWakeAndActsBeforeAnyFirstFrame) {
+  float seen = 0;
+  StartRoutine(WholeRun(), [](float& seen) -> Routine {
+    const auto load = scenes::Load("Next", LoadMode::Additive);
+    for (; !load->IsDone(); co_await NextFrame{}) seen = load->Progress();
+    scenes::Find("Next")->Roots()[0]->SetActive(false);
+  }(seen));
+  FindObject("A")->SetActive(false);
+  Probe::TakeTrail();
+
+  app.Frames(5);
+  EXPECT_GT(seen, 0.46f);
+  EXPECT_EQ(Probe::TakeTrail(), "N.wake N.enable N.disable ");
+  EXPECT_EQ(scenes::Active().Name(), "Test");
+}
+
+TEST_F(Loads, UnloadingTheActiveSceneHandsOverAtOnce) {
+  Scene& old = scenes::Active();
+  EXPECT_FALSE(scenes::Unload(old)) << "the only scene stays";
+  scenes::Create("Empty");
+  const auto unload = scenes::Unload(old);
+  EXPECT_EQ(Object::Create("New")->GetScene().Name(), "Empty");
+  EXPECT_FALSE(FindObject("A"));
+  app.Frames();
+  EXPECT_TRUE(unload->IsDone());
+  EXPECT_EQ(scenes::Loaded().size(), 1u);
+}
+
+TEST(StartUp, HooksRunAroundTheFirstSceneAndSurviveAThrow) {
+  TestApp app([](Registry& registry) {
+    Probe::Register(registry);
+    registry.AfterFirstScene([] { Object::Create("After")->Add<Probe>(); });
+    registry.BeforeFirstScene([] { throw std::runtime_error("on purpose"); });
+    registry.BeforeFirstScene([] { Object::Create("Before", &scenes::Kept().Top())->Add<Probe>(); });
+  });
+  app.StartWith("[{name: A, with: {Probe: }}]");
+  EXPECT_EQ(Probe::TakeTrail(), "Before.wake Before.enable A.wake A.enable After.wake After.enable ");
+  EXPECT_EQ(app.Claim("on purpose"), 1);
+}
+
+}  // namespace
+}  // namespace engine
