@@ -116,7 +116,7 @@ class Input final : public Tracked {
       if (!IsStationary()) return false;
       End(TouchPhase::Ended);
     } else if (const auto finger = fingers_.find(lift.id); finger != fingers_.end()) {
-      if (!finger->second.IsResting() && TakeOver(lift.id)) return false;
+      if (!finger->second.IsResting() && PointerIsResting() && TakeOver(lift.id)) return false;
       fingers_.erase(finger);
     }
     return true;
@@ -149,12 +149,13 @@ class Input final : public Tracked {
     return true;
   }
 
-  /// Cancels a pointer that only rests, and has the finger land again in its place, ahead of all that is queued.
+  /// Cancels a pointer that has not dragged, and has the finger land again in its place, ahead of all that is queued.
+  /// True when what the finger did has to wait for that.
   bool TakeOver(FingerId id) {
     const Finger finger = fingers_.at(id);
     if (!finger.may_take_over || !IsPointer(pointer_id_) || pointer->dragged) return false;
+    if (!IsStationary()) return true;
     const Finger resting = fingers_.at(pointer_id_);
-    if (!resting.IsResting()) return false;
     End(TouchPhase::Canceled);
     fingers_[pointer_id_] = {resting.start, resting.landed_at, false};
     queue.push_front(Landing{id, finger.start});
@@ -168,6 +169,7 @@ class Input final : public Tracked {
   }
 
   bool IsPointer(FingerId id) const { return pointer && !pointer->IsOver() && id == pointer_id_; }
+  bool PointerIsResting() const { return IsPointer(pointer_id_) && fingers_.at(pointer_id_).IsResting(); }
   bool IsStationary() const { return pointer->phase == TouchPhase::Stationary; }
   static bool IsDrag(Vec2 from, Vec2 to) { return glm::distance(from, to) > DragThreshold(); }
 
