@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/event.h"
+#include "engine/core/job.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -35,21 +36,16 @@ enum class LoadMode {
   Additive,  ///< joins the others; the active scene stays
 };
 
-/// A load or unload under way. It takes the same number of frames on every machine. A routine can `co_await` it.
-class SceneLoad {
+/// A load or unload under way. It takes the same number of frames on every machine: its progress shows 0.5 for a frame
+/// and 0.9 for at least a frame before the new scene wakes, and then 1.
+class SceneLoad final : public Job {
  public:
-  bool IsDone() const { return progress_ == 1; }
-  /// Shows 0.5 for a frame and 0.9 for at least a frame before the new scene wakes, and then 1.
-  float Progress() const { return progress_; }
   /// While this is false the load stays at 0.9, and holds up those that were started after it.
   void AllowActivation(bool allow) { may_activate_ = allow; }
-
-  Event<> on_done;
 
  private:
   friend class Stage;
 
-  float progress_ = 0;
   bool may_activate_ = true;
 };
 
