@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+class Texture;
+
+struct GpuVertex {
+  Vec4 position;  ///< in clip space
+  Vec2 uv;
+  Vec2 mask_uv;         ///< 0 to 1 over the mask's picture
+  std::uint32_t color;  ///< premultiplied; with alpha 0 it adds light
+  float glyph_edge;     ///< the value of a glyph's distance field at which its ink ends
+};
+
+/// What triangles must have in common to be drawn in one call.
+struct DrawState {
+  enum class Shading : std::uint8_t { Opaque, Blended, Glyphs, Outlined };
+
+  Texture* texture = nullptr;
+  Shading shading = Shading::Blended;
+  Box clip;  ///< in pixels of the target
+
+  Texture* mask = nullptr;
+  bool mask_inverted = false;
+  Box mask_uv;
+
+  Box outlined_uv;
+  Vec2 outline_reach;  ///< in uv
+  Color outline_color;
+
+  bool operator==(const DrawState&) const = default;
+};
+
+/// Gathers triangles into few draw calls. They may join an earlier call when they overlap nothing drawn since, so the
+/// picture is that of drawing them in order.
+class Batcher {
+ public:
+  struct Batch {
+    DrawState state;
+    bool shrunken = false;  ///< something in it is drawn at less than half its size
+    Box bounds;
+    std::uint32_t first_index = 0, index_count = 0;
+    int last_piece = -1;
+  };
+
+  /// `bounds` are in pixels of the target; `indices` count from the first of `vertices`.
+  void Add(const DrawState& state, const Box& bounds, bool shrunken, std::span<const GpuVertex> vertices,
+           std::span<const std::uint16_t> indices);
+  /// Lays out `Indices` batch by batch.
+  void Finish();
+  /// Keeps the memory.
+  void Clear();
+
+  std::span<const Batch> Batches() const { return batches_; }
+  std::span<const GpuVertex> Vertices() const { return vertices_; }
+  std::span<const std::uint32_t> Indices() const { return batched_indices_; }
+
+ private:
+  struct Piece {
+    Box bounds;
+    std::uint32_t first_index, index_count;
+    int previous;  ///< in the same batch
+  };
+
+  Batch& BatchFor(const DrawState& state, const Box& bounds);
+
+  std::vector<Batch> batches_;
+  std::vector<Piece> pieces_;
+  std::vector<GpuVertex> vertices_;
+  std::vector<std::uint32_t> indices_, batched_indices_;
+};
+
+}  // namespace engine

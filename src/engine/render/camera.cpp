@@ -1,0 +1,120 @@
+#include "engine/render/camera.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
+
+#include "engine/core/run.h"
+#include "engine/core/screen.h"
+#include "engine/render/roster.h"
+
+namespace engine {
+namespace {
+
+PerRun<Roster<Camera>> roster;
+
+bool DrawsEarlier(const Ref<Camera>& a, const Ref<Camera>& b) {
+  return std::pair(a->depth, a->Id()) < std::pair(b->depth, b->Id());
+}
+
+}  // namespace
+
+Camera::Camera() { roster->Add(this); }
+
+void Camera::Describe(Fields<Camera>& fields) {
+  fields.Add("perspective", &Camera::perspective);
+  fields.Add("size", &Camera::size);
+  fields.Add("field_of_view", &Camera::field_of_view);
+  fields.Add("near", &Camera::near);
+  fields.Add("far", &Camera::far);
+  fields.Add("forced_aspect", &Camera::forced_aspect);
+  fields.Add("depth", &Camera::depth);
+  fields.Add("layers", &Camera::layers);
+  fields.Add("clear", &Camera::clear);
+  fields.Add("main", &Camera::main);
+  fields.Add("target_size", &Camera::target_size_);
+}
+
+void Camera::OnLoaded() {
+  if (!target_size_) return;
+  if (*target_size_ != glm::clamp(*target_size_, 1.f, 4096.f)) throw std::invalid_argument("target_size is 1 to 4096");
+  target = std::make_shared<WritableTexture>(Bitmap(Pixels(*target_size_)));
+}
+
+Ref<Camera> Camera::Main() {
+  Ref<Camera> first;
+  for (const Ref<Camera>& camera : roster->Living()) {
+    if (camera->main && !camera->target && camera->IsOn() && (!first || DrawsEarlier(camera, first))) first = camera;
+  }
+  return first;
+}
+
+std::vector<Ref<Camera>> Camera::All() {
+  std::vector<Ref<Camera>> cameras;
+  ListAll(cameras);
+  return cameras;
+}
+
+void Camera::ListAll(std::vector<Ref<Camera>>& cameras) {
+  cameras.clear();
+  std::ranges::copy_if(roster->Living(), std::back_inserter(cameras),
+                       [](const auto& camera) { return camera->IsOn(); });
+  std::ranges::sort(cameras, DrawsEarlier);
+}
+
+Pixels Camera::PixelSize() const { return target ? target->Size() : screen::Size(); }
+
+float Camera::Aspect() const {
+  const Vec2 pixels(PixelSize());
+  return forced_aspect.value_or(pixels.x / pixels.y);
+}
+
+Vec2 Camera::HalfExtent(float distance) const {
+  return Vec2{Aspect(), 1} * (perspective ? distance * std::tan(glm::radians(field_of_view) / 2) : size);
+}
+
+Box Camera::View(float z) const {
+  const Vec2 pixels(PixelSize());
+  const Vec2 first(ScreenToPlane({0, 0}, z));
+  Box view{first, first};
+  for (const Vec2& corner : {Vec2{pixels.x, 0}, Vec2{0, pixels.y}, pixels}) {
+    const Vec2 point(ScreenToPlane(corner, z));
+    view = {glm::min(view.min, point), glm::max(view.max, point)};
+  }
+  return view;
+}
+
+bool Camera::Sees(const Box& box, float z) const {
+  const float distance = WorldToViewport({box.Center(), z}).z;
+  return distance >= near && distance <= far && View(z).Overlaps(box);
+}
+
+Vec3 Camera::ViewportToWorld(Vec2 point, float distance) const {
+  return GetObject().Position() + GetObject().Rotation() * Vec3((point * 2.f - 1.f) * HalfExtent(distance), distance);
+}
+
+Vec3 Camera::WorldToViewport(Vec3 point) const {
+  const Vec3 seen = glm::conjugate(GetObject().Rotation()) * (point - GetObject().Position());
+  const Vec2 half = HalfExtent(seen.z);
+  return {half.y == 0 ? Vec2(0.5f) : (Vec2(seen) / half + 1.f) / 2.f, seen.z};
+}
+
+Vec3 Camera::ScreenToWorld(Vec2 pixel, float distance) const {
+  return ViewportToWorld(pixel / Vec2(PixelSize()), distance);
+}
+
+Vec3 Camera::WorldToScreen(Vec3 point) const { return WorldToViewport(point) * Vec3(Vec2(PixelSize()), 1); }
+
+Vec3 Camera::ScreenToPlane(Vec2 pixel, float z) const {
+  const Vec3 start = ScreenToWorld(pixel, 0);
+  const Vec3 step = ScreenToWorld(pixel, 1) - start;
+  return step.z == 0 ? start : Vec3(Vec2(start) + Vec2(step) * ((z - start.z) / step.z), z);
+}
+
+Matrix Camera::WorldToClip() const {
+  const Vec2 half = HalfExtent();
+  const Matrix projection = perspective ? glm::perspectiveLH_NO(glm::radians(field_of_view), Aspect(), near, far)
+                                        : glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, near, far);
+  return glm::translate(projection * glm::mat4_cast(glm::conjugate(GetObject().Rotation())), -GetObject().Position());
+}
+
+}  // namespace engine

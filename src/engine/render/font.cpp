@@ -1,0 +1,194 @@
+#include "engine/render/font.h"
+
+#include <SDL_ttf.h>
+
+#include <stdexcept>
+#include <utility>
+
+#include "engine/content/content.h"
+#include "engine/core/run.h"
+
+namespace engine {
+namespace {
+
+constexpr char kFile[] = "fonts/Comfortaa-Bold.ttf";
+/// Pixels to an em in a field. Glyphs are rendered `kFineness` times larger to measure it.
+constexpr int kFieldEm = 64, kFineness = 2;
+constexpr float kRenderedEm = kFieldEm * kFineness;
+/// How many pixels of a field lie between the edge of the ink and the value 0.
+constexpr int kSpread = 10;
+constexpr int kPageSide = 1024;
+
+PerRun<Font> the_font;
+
+/// How much of each pixel a rendered glyph covers, top row first.
+class Coverage {
+ public:
+  explicit Coverage(SDL_Surface* surface) : surface_(surface, SDL_FreeSurface) {}
+
+  float At(Pixels at) const {
+    if (at.x < 0 || at.y < 0 || at.x >= surface_->w || at.y >= surface_->h) return 0;
+    return static_cast<const std::uint8_t*>(surface_->pixels)[at.y * surface_->pitch + at.x] / 255.f;
+  }
+
+  std::vector<Pixels> Edge() const {
+    std::vector<Pixels> edge;
+    for (int y = 0; surface_ && y < surface_->h; ++y) {
+      for (int x = 0; x < surface_->w; ++x) {
+        const float cover = At({x, y});
+        const float least = std::min({At({x - 1, y}), At({x + 1, y}), At({x, y - 1}), At({x, y + 1})});
+        if (cover > 0 && (cover < 1 || least == 0)) edge.emplace_back(x, y);
+      }
+    }
+    return edge;
+  }
+
+ private:
+  std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface_;
+};
+
+/// Field pixel (x, y) is measured at the rendered pixel `origin + (x, y) * kFineness`.
+struct Field {
+  Field(const Coverage& coverage, std::span<const Pixels> edge) {
+    Pixels first = edge.front(), last = first;
+    for (const Pixels& at : edge) first = glm::min(first, at), last = glm::max(last, at);
+    origin = first - kSpread * kFineness;
+    size = (last - first) / kFineness + 2 * kSpread + 1;
+    for (int y = 0; y < size.y; ++y) {
+      for (int x = 0; x < size.x; ++x) inside.push_back(coverage.At(origin + Pixels{x, y} * kFineness) >= 0.5f);
+    }
+    depths.assign(inside.size(), kSpread * kFineness);
+    for (const Pixels& at : edge) Approach(at, coverage.At(at));
+  }
+
+  /// Brings the pixels round one piece of the outline as near as that piece is.
+  void Approach(Pixels at, float cover) {
+    const Pixels nearest = (at - origin) / kFineness;
+    for (int y = nearest.y - kSpread; y <= nearest.y + kSpread; ++y) {
+      for (int x = nearest.x - kSpread; x <= nearest.x + kSpread; ++x) {
+        const auto i = static_cast<std::size_t>(y * size.x + x);
+        const float apart = glm::length(Vec2(origin + Pixels{x, y} * kFineness - at));
+        depths[i] = std::min(depths[i], apart + (inside[i] ? cover - 0.5f : 0.5f - cover));
+      }
+    }
+  }
+
+  float Value(int x, int y) const {
+    const auto i = static_cast<std::size_t>(y * size.x + x);
+    return Font::FieldAt((inside[i] ? -depths[i] : depths[i]) / kRenderedEm);
+  }
+
+  Pixels origin, size;
+  std::vector<char> inside;
+  std::vector<float> depths;  ///< to the outline from either side, in rendered pixels
+};
+
+}  // namespace
+
+struct Font::Face {
+  Face() {
+    const auto file = content::Find(kFile);
+    if (TTF_Init() == 0 && file) font = TTF_OpenFont(file->c_str(), static_cast<int>(kRenderedEm));
+    if (!font) throw std::runtime_error(std::string("Cannot open the font ") + kFile);
+    TTF_SetFontHinting(font, TTF_HINTING_NONE);
+  }
+  Face(const Face&) = delete;
+  ~Face() {
+    TTF_CloseFont(font);
+    TTF_Quit();
+  }
+
+  TTF_Font* font = nullptr;
+};
+
+/// Fields side by side in rows, top row first.
+class Font::Page final : public Texture {
+ public:
+  Page() : Texture(Pixels(kPageSide)) {}
+
+  /// The field's corner; none when the page is full.
+  std::optional<Pixels> Add(const Field& field) {
+    if (next_.x + field.size.x > kPageSide) next_ = {0, bottom_};
+    if (next_.y + field.size.y > kPageSide) return std::nullopt;
+    const Pixels corner = next_;
+    next_.x += field.size.x;
+    bottom_ = std::max(bottom_, corner.y + field.size.y);
+    for (int y = 0; y < field.size.y; ++y) {
+      for (int x = 0; x < field.size.x; ++x) {
+        values_[(corner.y + y) * kPageSide + corner.x + x] =
+            static_cast<std::uint8_t>(Clamp01(field.Value(x, y)) * 255 + 0.5f);
+      }
+    }
+    changed_ = true;
+    return corner;
+  }
+
+  Bitmap Copy() override { return Bitmap::FromPremultiplied(Size(), Texels()); }
+
+ private:
+  std::vector<std::uint32_t> Texels() const {
+    std::vector<std::uint32_t> texels(values_.size());
+    std::ranges::transform(values_, texels.begin(), [](std::uint32_t value) { return value << 24; });
+    return texels;
+  }
+
+  void Refresh() override {
+    if (std::exchange(changed_, false) || !IsUploaded()) Upload(Texels());
+  }
+
+  std::vector<std::uint8_t> values_ = std::vector<std::uint8_t>(kPageSide * kPageSide);
+  Pixels next_;
+  int bottom_ = 0;
+  bool changed_ = false;
+};
+
+Font::Font() : face_(std::make_unique<Face>()) {}
+Font::~Font() = default;
+
+Font& Font::Get() { return *the_font; }
+
+float Font::FieldAt(float distance) {
+  constexpr float kAtOutline = 0.7f;  // outlines need more room outside the ink than anything needs inside
+  return kAtOutline * (1 - distance * kFieldEm / kSpread);
+}
+
+float Font::Advance(char32_t code) const {
+  int advance = 0;
+  TTF_GlyphMetrics32(face_->font, code, nullptr, nullptr, nullptr, nullptr, &advance);
+  return static_cast<float>(advance) / kRenderedEm;
+}
+
+float Font::Kerning(char32_t before, char32_t code) const {
+  return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(face_->font, before, code)) / kRenderedEm;
+}
+
+const Font::Glyph& Font::GlyphOf(char32_t code) {
+  const auto found = glyphs_.find(code);
+  return found != glyphs_.end() ? found->second : glyphs_[code] = MakeGlyph(code);
+}
+
+Font::Glyph Font::MakeGlyph(char32_t code) {
+  const Coverage coverage(TTF_RenderGlyph32_Shaded(face_->font, code, {255, 255, 255, 255}, {0, 0, 0, 255}));
+  const std::vector<Pixels> edge = coverage.Edge();
+  if (edge.empty()) return {};
+  const Field field(coverage, edge);
+
+  std::optional<Pixels> corner = page_ ? page_->Add(field) : std::nullopt;
+  if (!corner) {
+    page_ = std::make_shared<Page>();
+    corner = page_->Add(field);
+  }
+  // From the middle of the first texel to that of the last, where the field was measured.
+  const Vec2 first = Vec2(corner.value()) + 0.5f, span(field.size - 1);
+  const Box uv{Vec2{first.x, first.y + span.y} / float{kPageSide}, Vec2{first.x + span.x, first.y} / float{kPageSide}};
+
+  // The rendering grows to the left and upwards for ink that reaches beyond the pen or the ascent.
+  int left = 0, top = 0;
+  TTF_GlyphMetrics32(face_->font, code, &left, nullptr, nullptr, &top, nullptr);
+  const Vec2 pen(std::max(-left, 0), std::max(TTF_FontAscent(face_->font), top));
+  const Vec2 top_left = (Vec2(field.origin) + 0.5f - pen) * Vec2{1, -1} / kRenderedEm;
+  const Vec2 size = span / float{kFieldEm};
+  return {Picture(page_, uv), {top_left - Vec2{0, size.y}, top_left + Vec2{size.x, 0}}};
+}
+
+}  // namespace engine

@@ -1,0 +1,215 @@
+#include "engine/render/gpu.h"
+
+#include <GLES3/gl3.h>
+
+#include <cstddef>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/render/sheet/sheet.h"
+
+namespace engine {
+namespace {
+
+constexpr GLuint kPictureUnit = 0, kMaskUnit = 1;
+
+GLuint MakeSampler(GLint shrinking_filter) {
+  GLuint sampler = 0;
+  glGenSamplers(1, &sampler);
+  glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, shrinking_filter);
+  glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return sampler;
+}
+
+void Attach(GLuint program, GLenum kind, const std::string& source) {
+  const GLuint shader = glCreateShader(kind);
+  const char* text = source.c_str();
+  glShaderSource(shader, 1, &text, nullptr);
+  glCompileShader(shader);
+  glAttachShader(program, shader);
+  glDeleteShader(shader);
+}
+
+GLuint Link(unsigned features) {
+  const GLuint program = glCreateProgram();
+  Attach(program, GL_VERTEX_SHADER, VertexShaderSource());
+  Attach(program, GL_FRAGMENT_SHADER, FragmentShaderSource(features));
+  glLinkProgram(program);
+  GLint linked = GL_FALSE;
+  glGetProgramiv(program, GL_LINK_STATUS, &linked);
+  if (linked) return program;
+  std::array<char, 1024> reason{};
+  glGetProgramInfoLog(program, reason.size(), nullptr, reason.data());
+  throw std::runtime_error(std::string("The graphics driver refused a shader: ") + reason.data());
+}
+
+void DescribeAttribute(GLuint location, GLint count, GLenum type, std::size_t offset) {
+  glEnableVertexAttribArray(location);
+  glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(GpuVertex), reinterpret_cast<void*>(offset));
+}
+
+template <class T>
+void Stream(GLenum buffer, std::span<const T> items) {
+  glBufferData(buffer, static_cast<GLsizeiptr>(items.size_bytes()), items.data(), GL_STREAM_DRAW);
+}
+
+void SetUniform(GLint location, const Box& box) { glUniform4f(location, box.min.x, box.min.y, box.max.x, box.max.y); }
+
+unsigned FeaturesOf(const Batcher::Batch& batch) {
+  unsigned features = 0;
+  if (batch.shrunken) features |= kShrunken;
+  if (batch.state.mask) features |= kMasked;
+  if (batch.state.shading == DrawState::Shading::Glyphs) features |= kGlyphs;
+  if (batch.state.shading == DrawState::Shading::Outlined) features |= kOutlined;
+  return features;
+}
+
+}  // namespace
+
+Gpu::Gpu() {
+  if (!glGetString(GL_VERSION)) throw std::runtime_error("Drawing needs a current OpenGL ES 3 context");
+  glGenVertexArrays(1, &vertex_array_);
+  glGenBuffers(1, &vertex_buffer_);
+  glGenBuffers(1, &index_buffer_);
+  glGenFramebuffers(1, &draw_framebuffer_);
+  glGenFramebuffers(1, &read_framebuffer_);
+  plain_sampler_ = MakeSampler(GL_LINEAR);
+  shrunken_sampler_ = MakeSampler(GL_LINEAR_MIPMAP_NEAREST);
+
+  glBindVertexArray(vertex_array_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, index_buffer_);
+  DescribeAttribute(0, 4, GL_FLOAT, offsetof(GpuVertex, position));
+  DescribeAttribute(1, 2, GL_FLOAT, offsetof(GpuVertex, uv));
+  DescribeAttribute(2, 2, GL_FLOAT, offsetof(GpuVertex, mask_uv));
+  DescribeAttribute(3, 4, GL_UNSIGNED_BYTE, offsetof(GpuVertex, color));
+  DescribeAttribute(4, 1, GL_FLOAT, offsetof(GpuVertex, glyph_edge));
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDisable(GL_DITHER);
+}
+
+Gpu::~Gpu() {
+  glUseProgram(0);
+  for (const Program& program : programs_) glDeleteProgram(program.name);
+  glDeleteTextures(static_cast<GLsizei>(textures_.size()), textures_.data());
+  glDeleteSamplers(1, &plain_sampler_);
+  glDeleteSamplers(1, &shrunken_sampler_);
+  glDeleteFramebuffers(1, &draw_framebuffer_);
+  glDeleteFramebuffers(1, &read_framebuffer_);
+  glDeleteBuffers(1, &vertex_buffer_);
+  glDeleteBuffers(1, &index_buffer_);
+  glDeleteVertexArrays(1, &vertex_array_);
+}
+
+void Gpu::SetTarget(Texture* target, Pixels size) {
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target ? draw_framebuffer_ : 0);
+  if (target) {
+    Bind(*target, kPictureUnit, false);
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target->name_, 0);
+    target->has_smaller_levels_ = false;
+    target->OnDrawnInto();
+  }
+  glViewport(0, 0, size.x, size.y);
+}
+
+void Gpu::Clear(Color color) {
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Gpu::Draw(const Batcher& batcher) {
+  if (batcher.Batches().empty()) return;
+  Stream(GL_ARRAY_BUFFER, batcher.Vertices());
+  Stream(GL_ELEMENT_ARRAY_BUFFER, batcher.Indices());
+  glEnable(GL_SCISSOR_TEST);
+  for (const Batcher::Batch& batch : batcher.Batches()) {
+    Apply(batch);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.index_count), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(batch.first_index * sizeof(std::uint32_t)));
+  }
+}
+
+void Gpu::WaitUntilDrawn() { glFinish(); }
+
+void Gpu::Apply(const Batcher::Batch& batch) {
+  const DrawState& state = batch.state;
+  const Program& program = ProgramWith(FeaturesOf(batch));
+  glUseProgram(program.name);
+  (state.shading == DrawState::Shading::Opaque ? glDisable : glEnable)(GL_BLEND);
+  const Pixels corner(state.clip.min), size(state.clip.Size());
+  glScissor(corner.x, corner.y, size.x, size.y);
+
+  Bind(*state.texture, kPictureUnit, batch.shrunken);
+  if (state.mask) {
+    Bind(*state.mask, kMaskUnit, false);
+    SetUniform(program.mask_box, state.mask_uv);
+    glUniform1f(program.mask_inverted, state.mask_inverted ? 1 : 0);
+  }
+  if (state.shading == DrawState::Shading::Outlined) {
+    const Color color = state.outline_color;
+    SetUniform(program.outlined_box, state.outlined_uv);
+    glUniform4f(program.outline_color, color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glUniform2f(program.outline_reach, state.outline_reach.x, state.outline_reach.y);
+  }
+}
+
+const Gpu::Program& Gpu::ProgramWith(unsigned features) {
+  Program& program = programs_[features];
+  if (program.name != 0) return program;
+  const GLuint name = Link(features);
+  const auto find = [&](const char* uniform) { return glGetUniformLocation(name, uniform); };
+  glUseProgram(name);
+  glUniform1i(find("mask"), kMaskUnit);
+  return program = {name,
+                    find("mask_box"),
+                    find("mask_inverted"),
+                    find("outlined_box"),
+                    find("outline_color"),
+                    find("outline_reach")};
+}
+
+void Gpu::Bind(Texture& texture, unsigned unit, bool shrunken) {
+  if (!texture.gpu_) {
+    texture.gpu_ = this;
+    texture.name_ = 0;
+  }
+  glActiveTexture(GL_TEXTURE0 + unit);
+  texture.Refresh();
+  glBindTexture(GL_TEXTURE_2D, texture.name_);
+  glBindSampler(unit, shrunken ? shrunken_sampler_ : plain_sampler_);
+  // Most textures are never drawn small, and so never pay the memory for this.
+  if (shrunken && !std::exchange(texture.has_smaller_levels_, true)) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void Gpu::Upload(Texture& texture, std::span<const std::uint32_t> texels) {
+  if (texture.name_ == 0) {
+    glGenTextures(1, &texture.name_);
+    textures_.push_back(texture.name_);
+  }
+  const Pixels size = texture.Size();
+  glBindTexture(GL_TEXTURE_2D, texture.name_);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);  // or the driver sets aside room for all levels
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, sheet::kSmallerLevels);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+  texture.has_smaller_levels_ = false;
+}
+
+Bitmap Gpu::Download(const Texture& texture) {
+  const Pixels size = texture.Size();
+  std::vector<std::uint32_t> texels(static_cast<std::size_t>(size.x * size.y));
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, read_framebuffer_);
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.name_, 0);
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  return Bitmap::FromPremultiplied(size, std::move(texels));
+}
+
+void Gpu::Delete(Texture& texture) {
+  glDeleteTextures(1, &texture.name_);
+  std::erase(textures_, std::exchange(texture.name_, 0));
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/render/batcher.h"
+#include "engine/render/shaders.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+/// All that the engine holds in, and says to, the current OpenGL ES 3 context.
+class Gpu final : public Tracked {
+ public:
+  Gpu();
+  Gpu(const Gpu&) = delete;
+  ~Gpu() override;
+
+  /// Null is the window.
+  void SetTarget(Texture* target, Pixels size);
+  void Clear(Color color);
+  void Draw(const Batcher& batcher);
+  void WaitUntilDrawn();
+
+  void Upload(Texture& texture, std::span<const std::uint32_t> texels);
+  Bitmap Download(const Texture& texture);
+  void Delete(Texture& texture);
+
+ private:
+  struct Program {
+    unsigned name = 0;
+    int mask_box, mask_inverted, outlined_box, outline_color, outline_reach;
+  };
+
+  const Program& ProgramWith(unsigned features);
+  void Bind(Texture& texture, unsigned unit, bool shrunken);
+  void Apply(const Batcher::Batch& batch);
+
+  std::array<Program, kShaderVariants> programs_{};
+  std::vector<unsigned> textures_;
+  unsigned vertex_array_ = 0, vertex_buffer_ = 0, index_buffer_ = 0;
+  unsigned draw_framebuffer_ = 0, read_framebuffer_ = 0;
+  unsigned plain_sampler_ = 0, shrunken_sampler_ = 0;
+};
+
+}  // namespace engine

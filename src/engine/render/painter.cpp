@@ -1,0 +1,272 @@
+#include "engine/render/painter.h"
+
+#include <array>
+#include <limits>
+
+namespace engine {
+namespace {
+
+constexpr Box kWhole{{0, 0}, {1, 1}};
+constexpr std::array<std::uint16_t, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
+/// An opaque picture gets a draw call without blending only when it covers this share of the view.
+constexpr float kBackdropShare = 0.1f;
+/// At a sharp bend a line is at most this many times as wide as elsewhere.
+constexpr float kLongestMitre = 2;
+constexpr float kMostTilesASide = 256;
+
+Vec2 PointIn(const Box& box, Vec2 share) { return box.min * (1.f - share) + box.max * share; }
+Box PartOf(const Box& box, const Box& part) { return {PointIn(box, part.min), PointIn(box, part.max)}; }
+Box Common(const Box& a, const Box& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
+/// False also for a box that is not a number.
+bool HasArea(const Box& box) { return box.min.x < box.max.x && box.min.y < box.max.y; }
+float AreaOf(const Box& box) { return box.Size().x * box.Size().y; }
+
+float TwiceTheArea(Vec2 a, Vec2 b, Vec2 c) { return std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)); }
+
+/// Where the three slices of one axis begin and end, from 0 to 1.
+std::array<float, 4> Cuts(float low_border, float high_border, float length) {
+  const float whole = std::max({std::abs(length), low_border + high_border, std::numeric_limits<float>::min()});
+  return {0, low_border / whole, 1 - high_border / whole, 1};
+}
+
+/// From a line's middle to its left edge, for a width of 2.
+Vec2 SideAt(std::span<const LinePoint> points, std::size_t i) {
+  const Vec2 here(points[i].position);
+  const Vec2 in = i > 0 ? Normalized(here - Vec2(points[i - 1].position)) : Vec2{};
+  const Vec2 out = i + 1 < points.size() ? Normalized(Vec2(points[i + 1].position) - here) : Vec2{};
+  const Vec2 along = Normalized(in + out);
+  return Vec2{-along.y, along.x} / std::max({glm::dot(along, in), glm::dot(along, out), 1 / kLongestMitre});
+}
+
+}  // namespace
+
+void Painter::BeginView(const Matrix& world_to_clip, Pixels size) {
+  world_to_clip_ = world_to_clip;
+  size_ = Vec2(size);
+  batcher_.Clear();
+  painted_pixels_ = 0;
+}
+
+void Painter::BeginRenderer(const Matrix& transform, Color tint) {
+  SetTransform(transform);
+  tint_ = tint;
+  blend_ = Blend::Normal;
+  clips_.assign(1, {.pixels = {{0, 0}, size_}});
+}
+
+void Painter::SetTransform(const Matrix& transform) {
+  transform_ = transform;
+  local_to_clip_ = world_to_clip_ * transform;
+}
+
+void Painter::DrawPicture(const Picture& picture, const Box& box, Color color) {
+  // Patches meet corner to edge, which could leave pinholes between them when turned.
+  if (picture.Patches().empty() || !IsUpright()) {
+    StageRectangle(picture, box, kWhole, color);
+  } else {
+    for (const Box& patch : picture.Patches()) StageRectangle(picture, PartOf(box, patch), patch, color);
+  }
+
+  DrawState state = StateFor(picture);
+  if (picture.IsOpaque() && Premultiply(color) >> 24 == 255 && !state.mask) {
+    const Box view{{0, 0}, size_};
+    const Box covered = Common(StagedBounds(), state.clip);
+    if (HasArea(covered) && AreaOf(covered) >= kBackdropShare * AreaOf(view)) state.shading = Shading::Opaque;
+    if (covered == view && IsUpright()) BeginView(world_to_clip_, Pixels(size_));  // it hides all that came before
+  }
+  Submit(state);
+}
+
+void Painter::DrawSliced(const Picture& picture, const Box& box, Color color, float border_scale) {
+  const auto [low, high] = picture.Borders();
+  std::array<std::array<float, 4>, 2> from, to;
+  for (int axis = 0; axis < 2; ++axis) {
+    from[axis] = Cuts(low[axis], high[axis], picture.Size()[axis]);
+    to[axis] = Cuts(low[axis] * border_scale, high[axis] * border_scale, box.Size()[axis]);
+  }
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 3; ++x) {
+      const auto slice = [&](const auto& cuts) {
+        return Box{{cuts[0][x], cuts[1][y]}, {cuts[0][x + 1], cuts[1][y + 1]}};
+      };
+      if (HasArea(slice(to))) StageRectangle(picture, PartOf(box, slice(to)), slice(from), color);
+    }
+  }
+  Submit(StateFor(picture));
+}
+
+void Painter::DrawTiled(const Picture& picture, const Box& box, Vec2 tile_size, Color color) {
+  if (!HasArea({{}, tile_size})) return;
+  const Vec2 tiles = glm::min(glm::abs(box.Size()) / tile_size, kMostTilesASide);
+  for (Vec2 tile{0, 0}; tile.y < tiles.y; ++tile.y) {
+    for (tile.x = 0; tile.x < tiles.x; ++tile.x) {
+      const Vec2 end = glm::min(tile + 1.f, tiles);
+      const Box place = PartOf(box, {tile / tiles, end / tiles});
+      if (end == tile + 1.f) {
+        DrawPicture(picture, place, color);
+      } else {
+        StageRectangle(picture, place, {{0, 0}, end - tile}, color);
+        Submit(StateFor(picture));
+      }
+    }
+  }
+}
+
+void Painter::DrawOutlined(const Picture& picture, const Box& box, Color color, Color outline, float width) {
+  if (!picture) return;
+  const Vec2 reach = width / picture.PixelSize();
+  const Box widened{-reach, 1.f + reach};
+  StageRectangle(picture, PartOf(box, widened), widened, color);
+  DrawState state = StateFor(picture);
+  state.shading = Shading::Outlined;
+  state.outlined_uv = picture.Uv();
+  state.outline_reach = reach * picture.Uv().Size();
+  state.outline_color = outline;
+  Submit(state);
+}
+
+void Painter::DrawGlyph(const Picture& glyph, const Box& box, Color color, float edge) {
+  StageRectangle(glyph, box, kWhole, color);
+  for (GpuVertex& vertex : staged_vertices_) vertex.glyph_edge = edge;
+  DrawState state = StateFor(glyph);
+  state.shading = Shading::Glyphs;
+  Submit(state);
+}
+
+void Painter::DrawQuad(const Picture& picture, std::span<const Vertex, 4> corners) {
+  DrawTriangles(picture, corners, kQuadIndices);
+}
+
+void Painter::DrawTriangles(const Picture& picture, std::span<const Vertex> vertices,
+                            std::span<const std::uint16_t> indices) {
+  for (const Vertex& vertex : vertices) StageVertex(picture, vertex.position, vertex.uv, Premultiply(vertex.color));
+  staged_indices_.assign(indices.begin(), indices.end());
+  Submit(StateFor(picture));
+}
+
+void Painter::DrawLine(const Picture& picture, std::span<const LinePoint> points) {
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    const auto edge = [&](std::size_t point, float across) {
+      const auto& [position, width, color] = points[point];
+      const float along = static_cast<float>(point) / static_cast<float>(points.size() - 1);
+      return Vertex{position + Vec3(SideAt(points, point) * width * (across - 0.5f), 0), {along, across}, color};
+    };
+    DrawQuad(picture, std::array{edge(i - 1, 0), edge(i, 0), edge(i, 1), edge(i - 1, 1)});
+  }
+}
+
+void Painter::PushClip(const Box& box) {
+  StageRectangle({}, box, kWhole, kWhite);
+  const Box bounds = StagedBounds();
+  Unstage();
+  Clip clip = clips_.back();
+  clip.pixels = Common(clip.pixels, {glm::round(bounds.min), glm::round(bounds.max)});
+  clips_.push_back(clip);
+}
+
+void Painter::PushMask(const Picture& picture, const Box& box, MaskSide side) {
+  if (side == MaskSide::Inside) {
+    PushClip(box);
+  } else {
+    clips_.push_back(clips_.back());
+  }
+  Clip& clip = clips_.back();
+  const glm::mat2 axes(Vec2(transform_[0]) * box.Size().x, Vec2(transform_[1]) * box.Size().y);
+  if (std::abs(glm::determinant(axes)) < 1e-12f) {
+    if (side == MaskSide::Inside) clip.pixels = {};
+    return;
+  }
+  const glm::mat2 inverse = glm::inverse(axes);
+  clip.world_to_mask = {inverse[0], inverse[1], -(inverse * Vec2(transform_ * Vec4(box.min, 0, 1)))};
+  clip.mask = (picture ? picture : plain_).GetTexture();
+  clip.mask_uv = picture.Uv();
+  clip.inverted = side == MaskSide::Outside;
+}
+
+void Painter::PopClip() {
+  if (clips_.size() > 1) clips_.pop_back();
+}
+
+void Painter::StageRectangle(const Picture& picture, const Box& box, const Box& part, Color color) {
+  for (const std::uint16_t index : kQuadIndices) {
+    staged_indices_.push_back(static_cast<std::uint16_t>(staged_vertices_.size() + index));
+  }
+  const std::uint32_t packed = Premultiply(color);
+  StageVertex(picture, {box.min, 0}, part.min, packed);
+  StageVertex(picture, {box.max.x, box.min.y, 0}, {part.max.x, part.min.y}, packed);
+  StageVertex(picture, {box.max, 0}, part.max, packed);
+  StageVertex(picture, {box.min.x, box.max.y, 0}, {part.min.x, part.max.y}, packed);
+}
+
+void Painter::StageVertex(const Picture& picture, Vec3 position, Vec2 uv, std::uint32_t color) {
+  const Clip& clip = clips_.back();
+  const Vec2 mask_uv = clip.mask ? clip.world_to_mask * Vec3(Vec2(transform_ * Vec4(position, 1)), 1) : Vec2{};
+  staged_vertices_.push_back({local_to_clip_ * Vec4(position, 1), PointIn(picture.Uv(), uv), mask_uv, color, 0});
+}
+
+DrawState Painter::StateFor(const Picture& picture) const {
+  const Clip& clip = clips_.back();
+  return {.texture = (picture ? picture : plain_).GetTexture(),
+          .clip = clip.pixels,
+          .mask = clip.mask,
+          .mask_inverted = clip.inverted,
+          .mask_uv = clip.mask_uv};
+}
+
+void Painter::Submit(DrawState state) {
+  const Box bounds = Common(StagedBounds(), state.clip);
+  if (HasArea(bounds) &&
+      std::ranges::any_of(staged_vertices_, [](const GpuVertex& vertex) { return vertex.color != 0; })) {
+    const bool shrunken = state.shading != Shading::Glyphs && IsStagedShrunken(*state.texture);
+    painted_pixels_ += AreaOf(bounds);
+    batcher_.Add(state, bounds, shrunken, staged_vertices_, staged_indices_);
+  }
+  Unstage();
+}
+
+void Painter::Unstage() {
+  staged_vertices_.clear();
+  staged_indices_.clear();
+}
+
+std::uint32_t Painter::Premultiply(Color color) const {
+  const Color tinted = color * tint_;
+  const float alpha = Clamp01(tinted.a);
+  return PackColor((tinted * alpha).WithAlpha(blend_ == Blend::Additive ? 0 : alpha));
+}
+
+Box Painter::StagedBounds() const {
+  constexpr float kFar = std::numeric_limits<float>::max();
+  Box bounds{Vec2(kFar), Vec2(-kFar)};
+  std::size_t behind = 0;
+  for (const GpuVertex& vertex : staged_vertices_) {
+    if (vertex.position.z < -vertex.position.w) {
+      ++behind;
+    } else {
+      const Vec2 pixel = ToPixels(vertex.position);
+      bounds = {glm::min(bounds.min, pixel), glm::max(bounds.max, pixel)};
+    }
+  }
+  // What reaches from behind the camera to before it may show anywhere.
+  return behind > 0 && behind < staged_vertices_.size() ? Box{{0, 0}, size_} : bounds;
+}
+
+bool Painter::IsStagedShrunken(const Texture& texture) const {
+  const auto texels = static_cast<float>(texture.Size().x * texture.Size().y);
+  if (texels == 1) return false;
+  for (std::size_t i = 0; i + 2 < staged_indices_.size(); i += 3) {
+    const GpuVertex& a = staged_vertices_[staged_indices_[i]];
+    const GpuVertex& b = staged_vertices_[staged_indices_[i + 1]];
+    const GpuVertex& c = staged_vertices_[staged_indices_[i + 2]];
+    const float on_screen = TwiceTheArea(ToPixels(a.position), ToPixels(b.position), ToPixels(c.position));
+    if (TwiceTheArea(a.uv, b.uv, c.uv) * texels > 4 * on_screen) return true;
+  }
+  return false;
+}
+
+bool Painter::IsUpright() const {
+  const Vec4 x = local_to_clip_[0], y = local_to_clip_[1];
+  return x.y == 0 && y.x == 0 && x.z == 0 && y.z == 0;
+}
+
+}  // namespace engine

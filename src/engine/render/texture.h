@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "engine/core/ref.h"
+#include "engine/render/bitmap.h"
+
+namespace engine {
+
+class Gpu;
+
+/// Texels that pictures are cut from. They reach the graphics device only once something draws them.
+class Texture {
+ public:
+  Texture(const Texture&) = delete;
+  virtual ~Texture();
+
+  Pixels Size() const { return size_; }
+  /// Rows are in the texture's own order, from v = 0. Needs no graphics device.
+  virtual Bitmap Copy() = 0;
+
+ protected:
+  explicit Texture(Pixels size) : size_(size) {}
+
+  bool IsUploaded() const;
+  /// Premultiplied, row v = 0 first.
+  void Upload(std::span<const std::uint32_t> texels);
+  Bitmap Download() const;
+  void Discard();
+
+ private:
+  friend class Gpu;
+
+  /// Called before each use by the device: uploads the texels, if they are new or have changed.
+  virtual void Refresh() = 0;
+  virtual void OnDrawnInto() {}
+
+  Pixels size_;
+  Ref<Gpu> gpu_;
+  unsigned name_ = 0;
+  bool has_smaller_levels_ = false;
+};
+
+/// A texture that code writes or a camera draws into. Share it by `std::make_shared`; show it as a `Picture`.
+class WritableTexture final : public Texture {
+ public:
+  explicit WritableTexture(Bitmap bitmap) : Texture(bitmap.Size()), bitmap_(std::move(bitmap)) {}
+
+  /// Includes what cameras have drawn, which is nothing in a run without graphics.
+  const Bitmap& Read();
+  /// Changes show from the next frame drawn. Ask anew for each change, and leave the size as it is.
+  Bitmap& Edit();
+  Bitmap Copy() override { return Read(); }
+
+ private:
+  void Refresh() override;
+  void OnDrawnInto() override { drawn_into_ = true; }
+
+  Bitmap bitmap_;
+  bool edited_ = false;
+  bool drawn_into_ = false;
+};
+
+}  // namespace engine
