@@ -1,0 +1,68 @@
+#include "engine/tween/placement.h"
+
+namespace engine::tween {
+namespace {
+
+/// A curved stretch is followed as this many straight ones.
+constexpr int kStepsPerCurve = 10;
+
+Vec3 CatmullRom(Vec3 a, Vec3 b, Vec3 c, Vec3 d, float t) {
+  return b + 0.5f * t * (c - a + t * (2.f * a - 5.f * b + 4.f * c - d + t * (3.f * (b - c) + d - a)));
+}
+
+class PathMotion final : public Motion {
+ public:
+  PathMotion(Object& object, std::vector<Vec3> points, PathKind kind)
+      : object_(object), points_(std::move(points)), steps_(kind == PathKind::Linear ? 1 : kStepsPerCurve) {}
+
+  float Begin() override {
+    std::vector<Vec3> route = points_;
+    if (route.empty() || !Near(route.front(), object_.Position())) route.insert(route.begin(), object_.Position());
+
+    marks_.assign(1, {route.front(), 0});
+    for (std::size_t i = 1; i < route.size(); ++i) {
+      const Vec3 from = route[i - 1];
+      const Vec3 to = route[i];
+      const Vec3 before = i > 1 ? route[i - 2] : 2.f * from - to;
+      const Vec3 after = i + 1 < route.size() ? route[i + 1] : 2.f * to - from;
+      for (int step = 1; step < steps_; ++step) {
+        AddMark(CatmullRom(before, from, to, after, static_cast<float>(step) / static_cast<float>(steps_)));
+      }
+      AddMark(to);
+    }
+    return marks_.back().distance;
+  }
+
+  void Show(float progress) override {
+    const float distance = Clamp01(progress) * marks_.back().distance;
+    const auto next = std::ranges::upper_bound(marks_, distance, {}, &Mark::distance);
+    const Mark& last = *(next - 1);
+    waypoint_ = static_cast<int>(&last - marks_.data()) / steps_;
+    if (next == marks_.end()) return object_.SetPosition(last.point);
+    object_.SetPosition(Mix(last.point, next->point, InverseLerp(last.distance, next->distance, distance)));
+  }
+
+  int Waypoint() const override { return waypoint_; }
+
+ private:
+  struct Mark {
+    Vec3 point;
+    float distance;  // along the path
+  };
+
+  void AddMark(Vec3 point) { marks_.push_back({point, marks_.back().distance + glm::distance(marks_.back().point, point)}); }
+
+  Object& object_;
+  std::vector<Vec3> points_;
+  int steps_;
+  std::vector<Mark> marks_;
+  int waypoint_ = 0;
+};
+
+}  // namespace
+
+Tween MoveAlong(Subject subject, std::vector<Vec3> points, float seconds, PathKind kind) {
+  return Start(&subject.object, seconds, std::make_unique<PathMotion>(subject.object, std::move(points), kind));
+}
+
+}  // namespace engine::tween
