@@ -1,7 +1,5 @@
 #include "engine/tween/curve.h"
 
-#include <bit>
-
 namespace engine {
 namespace {
 
@@ -24,17 +22,18 @@ bool IsListOfValues(const Node& node) {
   return std::same_as<T, float> || !first.IsText() || !ParseNumber<float>(first.Text());
 }
 
-/// The slope between two others that overshoots neither, channel by channel: flat where the curve turns round.
-template <class T>
-T GentleSlope(const T& before, const T& after) {
-  using Channels = std::array<float, sizeof(T) / sizeof(float)>;
-  auto slope = std::bit_cast<Channels>(before);
-  const auto other = std::bit_cast<Channels>(after);
-  for (std::size_t i = 0; i < slope.size(); ++i) {
-    const float product = slope[i] * other[i];
-    slope[i] = product > 0 ? 2 * product / (slope[i] + other[i]) : 0;
-  }
-  return std::bit_cast<T>(slope);
+/// The slope between two others that overshoots neither: flat where the curve turns round.
+float GentleSlope(float before, float after) { return before * after > 0 ? 2 * before * after / (before + after) : 0; }
+
+Color GentleSlope(Color before, Color after) {
+  return {GentleSlope(before.r, after.r), GentleSlope(before.g, after.g), GentleSlope(before.b, after.b),
+          GentleSlope(before.a, after.a)};
+}
+
+template <class Vector>
+Vector GentleSlope(Vector before, const Vector& after) {
+  for (int axis = 0; axis < Vector::length(); ++axis) before[axis] = GentleSlope(before[axis], after[axis]);
+  return before;
 }
 
 void RequireLength(const Node& node, float length) {

@@ -50,7 +50,9 @@ class PathMotion final : public Motion {
     float distance;  // along the path
   };
 
-  void AddMark(Vec3 point) { marks_.push_back({point, marks_.back().distance + glm::distance(marks_.back().point, point)}); }
+  void AddMark(Vec3 point) {
+    marks_.push_back({point, marks_.back().distance + glm::distance(marks_.back().point, point)});
+  }
 
   Object& object_;
   std::vector<Vec3> points_;

@@ -58,7 +58,8 @@ Tween Swing(Subject subject, Wobbled what, float seconds, int vibrato, Reach rea
 }
 
 Tween Punch(Subject subject, Wobbled what, Vec3 strength, float seconds, int vibrato, float elasticity) {
-  return Swing(subject, what, seconds, vibrato, [&](int i) { return i % 2 ? -strength * Clamp01(elasticity) : strength; });
+  return Swing(subject, what, seconds, vibrato,
+               [&](int i) { return i % 2 ? -strength * Clamp01(elasticity) : strength; });
 }
 
 }  // namespace
