@@ -65,7 +65,7 @@ class Component : public Tracked {
   /// Only if it woke. All that is destroyed along with it can still be used.
   virtual void OnDestroy() {}
   /// Awake or not.
-  virtual void OnParentChanged() {}
+  virtual void OnParentChanged(Keep) {}
 
  private:
   friend class Lifecycle;

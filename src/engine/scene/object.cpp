@@ -69,7 +69,7 @@ void Object::MoveUnder(Object& parent, Keep keep) {
     SetAngles(angles);
     SetPosition(position);
   }
-  for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->OnParentChanged();
+  for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->OnParentChanged(keep);
   Lifecycle::Refresh(*this);
 }
 
