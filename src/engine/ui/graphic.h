@@ -22,7 +22,6 @@ class Graphic : public Element {
   Color color;
   /// Touches within its rectangle stop here, however transparent it is.
   bool touchable = true;
-
 };
 
 /// Fades or shuts off everything in and below its object.

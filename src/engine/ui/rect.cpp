@@ -146,7 +146,9 @@ Box Rect::WorldBox() const {
   return box;
 }
 
-Vec3 Rect::ScreenToWorld(Vec2 pixel) const { return Canvas::Of(GetObject())->ScreenToPlane(pixel, GetObject().Position().z); }
+Vec3 Rect::ScreenToWorld(Vec2 pixel) const {
+  return Canvas::Of(GetObject())->ScreenToPlane(pixel, GetObject().Position().z);
+}
 
 Vec2 Rect::LocalToScreen(Vec2 point) const {
   return Canvas::Of(GetObject())->WorldToScreen(GetObject().ToWorld({point, 0}));

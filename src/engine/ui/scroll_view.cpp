@@ -7,8 +7,8 @@
 namespace engine::ui {
 namespace {
 
-constexpr float kStill = 1;         // units a second
-constexpr float kSlack = 0.01f;     // units
+constexpr float kStill = 1;            // units a second
+constexpr float kSlack = 0.01f;        // units
 constexpr float kSpeedSmoothing = 10;  // the finger's speed is averaged over about a tenth of a second
 
 /// How far the content follows a finger that is `excess` beyond an end: ever less, and never the view's whole length.

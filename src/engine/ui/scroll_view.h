@@ -56,7 +56,8 @@ class ScrollView final : public Element, public DragTarget {
   std::optional<Vec2> last_position_;
 };
 
-/// Shows, by the anchors of its `handle`, which should have no size of its own, what part of a scroll view is seen, and scrolls it when touched.
+/// Shows, by the anchors of its `handle`, which should have no size of its own, what part of a scroll view is seen, and
+/// scrolls it when touched.
 class ScrollBar final : public Element, public PressTarget, public DragTarget {
  public:
   static void Describe(Fields<ScrollBar>& fields);

@@ -30,6 +30,8 @@ const TextLayout& Text::Layout() const {
   return layout_;
 }
 
-void Text::Draw(Painter& painter, Color tint) const { Layout().Draw(painter, tint, outline, outline.a > 0 ? outline_width : 0); }
+void Text::Draw(Painter& painter, Color tint) const {
+  Layout().Draw(painter, tint, outline, outline.a > 0 ? outline_width : 0);
+}
 
 }  // namespace engine::ui
