@@ -1,0 +1,40 @@
+#include "app/flags/flags.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "engine/core/text.h"
+
+namespace app {
+namespace {
+
+constexpr int kShortestSide = 64;
+constexpr int kLongestSide = 8192;
+
+engine::Pixels ParseSize(const std::string& flag, std::string_view text) {
+  const auto sides = engine::Split(text, 'x');
+  const auto side = [&](std::size_t index) {
+    const int pixels = sides.size() == 2 ? engine::ParseNumber<int>(sides[index]).value_or(0) : 0;
+    if (pixels >= kShortestSide && pixels <= kLongestSide) return pixels;
+    throw CLI::ValidationError(
+        flag, fmt::format("give a size like 1280x720, each side from {} to {}", kShortestSide, kLongestSide));
+  };
+  return {side(0), side(1)};
+}
+
+}  // namespace
+
+void AddRunFlags(CLI::App& command, engine::RunSettings& settings, const std::string& size_flag) {
+  command.add_option("--device", settings.device, "Behave as on this kind of device")
+      ->check(CLI::IsMember({"desktop", "phone"}))
+      ->capture_default_str();
+  command.add_option("--data-dir", settings.data_dir, "Keep progress and settings in this folder")->type_name("DIR");
+  command
+      .add_option_function<std::string>(
+          size_flag, [&settings, size_flag](const std::string& text) { settings.screen_size = ParseSize(size_flag, text); },
+          "The picture's size in pixels")
+      ->type_name("WxH")
+      ->default_str(fmt::format("{}x{}", settings.screen_size.x, settings.screen_size.y));
+}
+
+}  // namespace app

@@ -1,0 +1,54 @@
+#include <cstdlib>
+#include <random>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "app/flags/flags.h"
+#include "app/game.h"
+#include "engine/content/content.h"
+#include "engine/window/window.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path DefaultDataDir() {
+  const auto folder_in = [](const char* variable) {
+    const char* value = std::getenv(variable);
+    return fs::path(value ? value : "");
+  };
+  if (const fs::path data = folder_in("XDG_DATA_HOME"); data.is_absolute()) return data / "nubba";
+  return folder_in("HOME") / ".local/share/nubba";
+}
+
+int Play(int argc, char** argv) {
+  engine::RunSettings settings{.data_dir = DefaultDataDir(), .seed = std::random_device{}(), .live = true};
+  bool fullscreen = false;
+  std::string test_scene;
+
+  CLI::App command("Nubba: tap-and-drag games for children of three to six.", "nubba");
+  app::AddRunFlags(command, settings, "--window");
+  command.add_flag("--fullscreen", fullscreen, "Fill the screen");
+  // Not in the help: opens any scene, also one of those kept with the tests.
+  command.add_option("--test-scene", test_scene)->group("");
+  CLI11_PARSE(command, argc, argv);
+  settings.content_dirs = test_scene.empty() ? engine::content::GameDirs() : engine::content::TestDirs();
+
+  engine::App app(settings, app::RegisterGame);
+  engine::Window window("Nubba", fullscreen ? engine::WindowMode::Fullscreen : engine::WindowMode::Resizable);
+  app.Start(test_scene);
+  window.Play(app);
+  return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Play(argc, argv);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "nubba: {}\n", error.what());
+    return EXIT_FAILURE;
+  }
+}

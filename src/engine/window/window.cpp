@@ -1,0 +1,118 @@
+#include "engine/window/window.h"
+
+#include <chrono>
+#include <thread>
+#include <utility>
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include "engine/core/phase.h"
+#include "engine/core/screen.h"
+#include "engine/render/graphics.h"
+#include "engine/window/events.h"
+
+namespace engine {
+namespace {
+
+constexpr Pixels kSmallestSize{320, 240};
+/// A signal does not always wake the wait for events, so that looks up now and then.
+constexpr int kBackgroundWaitMs = 250;
+
+/// Keeps frames a sixtieth of a second apart, and does not hurry to make up for slow ones.
+class Pace {
+ public:
+  /// Sleeps until the next frame is due, and answers the seconds since the last one.
+  float AwaitFrame() {
+    const Clock::time_point last = std::exchange(due_, std::max(due_ + kPeriod, Clock::now()));
+    std::this_thread::sleep_until(due_);
+    return std::chrono::duration<float>(due_ - last).count();
+  }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  static constexpr auto kPeriod = std::chrono::round<Clock::duration>(std::chrono::duration<float>(clock::kFrame));
+
+  Clock::time_point due_ = Clock::now();
+};
+
+[[noreturn]] void Fail(std::string_view what) { throw WindowError(fmt::format("{} ({})", what, SDL_GetError())); }
+
+/// With no display to be found, SDL settles for a driver that shows nothing.
+bool FellBackToNoDisplay() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+SDL_Window* Open(const std::string& title, WindowMode mode) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (mode == WindowMode::Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screen::Width(),
+                                        screen::Height(), flags);
+  if (!window) Fail("cannot open a window with OpenGL ES 3");
+  if (mode != WindowMode::Offscreen) SDL_SetWindowMinimumSize(window, kSmallestSize.x, kSmallestSize.y);
+  return window;
+}
+
+/// Waiting for a slower display would lose frames.
+void SyncWithDisplayIfFastEnough(SDL_Window* window) {
+  SDL_DisplayMode display{};
+  SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &display);
+  SDL_GL_SetSwapInterval(display.refresh_rate >= 59 ? 1 : 0);
+}
+
+}  // namespace
+
+Window::Video::Video(WindowMode mode) {
+  if (mode == WindowMode::Offscreen) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  }
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
+  if (FellBackToNoDisplay()) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw WindowError("there is no display to open a window on");
+  }
+}
+
+Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+Window::Window(const std::string& title, WindowMode mode)
+    : video_(mode),
+      window_(Open(title, mode), SDL_DestroyWindow),
+      context_(SDL_GL_CreateContext(window_.get()), SDL_GL_DeleteContext) {
+  if (!context_) Fail("cannot draw with OpenGL ES 3");
+  SyncWithDisplayIfFastEnough(window_.get());
+  FitScreenTo(*window_);
+  StartGraphics();
+}
+
+Window::~Window() { StopGraphics(); }
+
+void Window::Play(App& app) {
+  for (Pace pace; !life::IsQuitting();) {
+    SDL_Event event;
+    if (life::IsInBackground()) {
+      if (SDL_WaitEventTimeout(&event, kBackgroundWaitMs)) Deliver(event, *window_);
+      pace = {};
+      continue;
+    }
+    const float seconds = pace.AwaitFrame();
+    while (SDL_PollEvent(&event)) Deliver(event, *window_);
+    if (life::IsInBackground()) continue;
+    app.Frame(seconds);
+    DrawFrame();
+    SDL_GL_SwapWindow(window_.get());
+  }
+}
+
+}  // namespace engine
