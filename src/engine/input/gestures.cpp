@@ -6,8 +6,13 @@
 #include "engine/core/run.h"
 #include "engine/input/input.h"
 #include "engine/input/picking.h"
+#include "engine/render/camera.h"
 
-namespace engine::gestures {
+namespace engine {
+
+Vec3 Gesture::WorldPoint(float z) const { return Camera::Main()->ScreenToPlane(position, z); }
+
+namespace gestures {
 namespace {
 
 Swipe WayOf(Vec2 stroke) {
@@ -98,4 +103,5 @@ GestureEvent& OnDragEnd() { return recognizer->on_drag_end; }
 GestureEvent& OnTap() { return recognizer->on_tap; }
 GestureEvent& OnTouchUp() { return recognizer->on_up; }
 
-}  // namespace engine::gestures
+}  // namespace gestures
+}  // namespace engine

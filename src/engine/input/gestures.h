@@ -24,6 +24,8 @@ struct Gesture {
   Swipe swipe = Swipe::None;
 
   bool Picked(const Object& object) const { return picked == &object; }
+  /// What the main camera shows under the finger, in the world's plane at `z`. Throws when there is no such camera.
+  Vec3 WorldPoint(float z = 0) const;
 };
 
 /// Every listener hears every touch, also with nothing picked and at time scale 0, except those that begin on the

@@ -88,6 +88,8 @@ class Stage {
     return load;
   }
 
+  bool IsLoading() const { return !arriving_.empty(); }
+
   void SetActive(Scene& scene) {
     if (std::exchange(active, &scene) != &scene) on_active_changed.RaiseGuarded("a change of scene", scene);
   }
@@ -216,6 +218,8 @@ std::shared_ptr<SceneLoad> Load(std::string_view name, LoadMode mode) {
     return nullptr;
   }
 }
+
+bool IsLoading() { return stage->IsLoading(); }
 
 Scene& Create(std::string name) {
   Scene& scene = stage->Add(std::make_unique<Scene>(std::move(name)));

@@ -68,6 +68,8 @@ const std::vector<std::string>& Names();
 
 /// Null for an unknown scene, and for a broken one, which is also logged.
 std::shared_ptr<SceneLoad> Load(std::string_view name, LoadMode mode = LoadMode::Single);
+/// A load has been started whose scene has not woken yet.
+bool IsLoading();
 /// An empty scene beside the others.
 Scene& Create(std::string name);
 /// Its objects are disabled now and destroyed within a frame. If it was active, the newest other scene is from now on.

@@ -18,7 +18,7 @@ void Open() {
 void Draw() {
   Open();
   DrawFrame();
-  FinishDrawing();
+  WaitUntilDrawn();
 }
 
 Bitmap Screenshot() {

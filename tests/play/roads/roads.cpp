@@ -1,0 +1,11 @@
+#include "tests/play/roads/roads.h"
+
+namespace play {
+
+std::vector<Road> Roads() {
+  return {
+      // One line a road: {"name", PlayIt},
+  };
+}
+
+}  // namespace play
