@@ -4,8 +4,6 @@
 
 namespace app {
 
-void RegisterGame(engine::Registry& registry) {
-  engine::RegisterEngine(registry);
-}
+void RegisterGame(engine::Registry& registry) { engine::RegisterEngine(registry); }
 
 }  // namespace app

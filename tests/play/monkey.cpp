@@ -62,9 +62,14 @@ void Monkey::Scribble() {
 void Monkey::UseSpareFinger() {
   const feed::FingerId finger = dice_.Range(1, kSpareFingers + 1);
   switch (dice_.Range(0, 4)) {
-    case 0: feed::FingerDown(Somewhere(), finger); break;
-    case 1: feed::FingerMove(Anywhere(), finger); break;
-    default: return LetGo();
+    case 0:
+      feed::FingerDown(Somewhere(), finger);
+      break;
+    case 1:
+      feed::FingerMove(Anywhere(), finger);
+      break;
+    default:
+      return LetGo();
   }
   robot_.Frames();
 }

@@ -47,7 +47,8 @@ bool Robot::Within(float limit, const Condition& condition) {
 }
 
 void Robot::UntilScene(std::string_view name, float limit) {
-  Until(fmt::format("the scene {}", name), [&] { return EqualsIgnoringCase(scenes::Active().Name(), name); }, limit);
+  Until(
+      fmt::format("the scene {}", name), [&] { return EqualsIgnoringCase(scenes::Active().Name(), name); }, limit);
 }
 
 void Robot::UntilStill(const Spot& spot, float limit) {
@@ -62,7 +63,8 @@ void Robot::UntilStill(const Spot& spot, float limit) {
 }
 
 Ref<Object> Robot::Find(std::string_view path, float limit) {
-  Until(fmt::format("\"{}\"", path), [&] { return bool{FindActive(path)}; }, limit);
+  Until(
+      fmt::format("\"{}\"", path), [&] { return bool{FindActive(path)}; }, limit);
   return FindActive(path);
 }
 
@@ -130,7 +132,8 @@ void Robot::Background(float seconds) {
 }
 
 void Robot::Shot(std::string_view name) {
-  if (!shots_folder_.empty()) SavePng(offscreen::Screenshot(), shots_folder_ / fmt::format("{:03}-{}.png", ++shots_, name));
+  if (!shots_folder_.empty())
+    SavePng(offscreen::Screenshot(), shots_folder_ / fmt::format("{:03}-{}.png", ++shots_, name));
 }
 
 }  // namespace play

@@ -47,7 +47,8 @@ class Robot {
   engine::Ref<engine::Object> Find(std::string_view path, float limit = kPatience);
   template <class T>
   engine::Ref<T> Find(float limit = kPatience) {
-    Until(engine::TypeName(typeid(T)), [] { return bool{engine::FindFirst<T>()}; }, limit);
+    Until(
+        engine::TypeName(typeid(T)), [] { return bool{engine::FindFirst<T>()}; }, limit);
     return engine::FindFirst<T>();
   }
 

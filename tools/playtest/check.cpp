@@ -6,7 +6,8 @@ namespace playtest {
 
 void Check(const Options& options, Tally& tally) {
   engine::RunSettings settings = options.settings;
-  const auto languages = settings.language.empty() ? std::vector<std::string>{"en", "ru"} : std::vector{settings.language};
+  const auto languages =
+      settings.language.empty() ? std::vector<std::string>{"en", "ru"} : std::vector{settings.language};
   for (const std::string& language : languages) {
     settings.language = language;
     const Trial trial(settings, tally);

@@ -1,7 +1,7 @@
 #include <cstdlib>
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include "app/flags/flags.h"
 #include "engine/content/content.h"
@@ -17,7 +17,7 @@ using Command = void (*)(const Options&, Tally&);
 
 struct CommandLine {
   CommandLine() {
-    parser.require_subcommand(1).fallthrough();
+    parser.require_subcommand(1)->fallthrough();
     app::AddRunFlags(parser, options.settings, "--size");
     parser.add_option("--seed", options.settings.seed, "Equal seeds give equal runs")->capture_default_str();
     parser.add_option("--language", options.settings.language, "The device's language: en (default), ru, ...");

@@ -43,8 +43,8 @@ void Monkey(const Options& options, Tally& tally) {
 
   const auto seconds = [](long count) { return static_cast<double>(count) * clock::kFrame; };
   for (const auto& [scene, count] : frames_in_scene) fmt::print("{:8.0f} s  {}\n", seconds(count), scene);
-  fmt::print("seed {}: {:.1f} minutes, {} starts, {} faults, {} errors, peak memory {:.0f} MiB\n", options.settings.seed,
-             seconds(frames) / 60, runs, tally.faults, tally.errors, PeakMemory());
+  fmt::print("seed {}: {:.1f} minutes, {} starts, {} faults, {} errors, peak memory {:.0f} MiB\n",
+             options.settings.seed, seconds(frames) / 60, runs, tally.faults, tally.errors, PeakMemory());
 }
 
 }  // namespace playtest

@@ -1,7 +1,7 @@
 #include "app/flags/flags.h"
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include "engine/core/text.h"
 
@@ -31,7 +31,8 @@ void AddRunFlags(CLI::App& command, engine::RunSettings& settings, const std::st
   command.add_option("--data-dir", settings.data_dir, "Keep progress and settings in this folder")->type_name("DIR");
   command
       .add_option_function<std::string>(
-          size_flag, [&settings, size_flag](const std::string& text) { settings.screen_size = ParseSize(size_flag, text); },
+          size_flag,
+          [&settings, size_flag](const std::string& text) { settings.screen_size = ParseSize(size_flag, text); },
           "The picture's size in pixels")
       ->type_name("WxH")
       ->default_str(fmt::format("{}x{}", settings.screen_size.x, settings.screen_size.y));

@@ -1,8 +1,8 @@
 #include <cstdlib>
 #include <random>
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include "app/flags/flags.h"
 #include "app/game.h"

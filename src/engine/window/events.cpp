@@ -25,17 +25,26 @@ Vec2 MouseOnScreen(Pixels at, SDL_Window& window) {
 std::optional<Key> KeyOf(SDL_Keycode code) {
   switch (code) {
     case SDLK_ESCAPE:
-    case SDLK_AC_BACK: return Key::Back;
+    case SDLK_AC_BACK:
+      return Key::Back;
     case SDLK_HOME:
-    case SDLK_AC_HOME: return Key::Home;
-    case SDLK_LEFT: return Key::Left;
-    case SDLK_RIGHT: return Key::Right;
-    case SDLK_UP: return Key::Up;
-    case SDLK_DOWN: return Key::Down;
-    case SDLK_BACKSPACE: return Key::Backspace;
+    case SDLK_AC_HOME:
+      return Key::Home;
+    case SDLK_LEFT:
+      return Key::Left;
+    case SDLK_RIGHT:
+      return Key::Right;
+    case SDLK_UP:
+      return Key::Up;
+    case SDLK_DOWN:
+      return Key::Down;
+    case SDLK_BACKSPACE:
+      return Key::Backspace;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return Key::Enter;
-    default: return std::nullopt;
+    case SDLK_KP_ENTER:
+      return Key::Enter;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -71,15 +80,21 @@ void DeliverFinger(const SDL_TouchFingerEvent& event) {
 
 void DeliverChange(const SDL_WindowEvent& event, SDL_Window& window) {
   switch (event.event) {
-    case SDL_WINDOWEVENT_SIZE_CHANGED: return FitScreenTo(window);
-    case SDL_WINDOWEVENT_FOCUS_GAINED: return life::SetFocus(true);
-    case SDL_WINDOWEVENT_FOCUS_LOST: return life::SetFocus(false);
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      return FitScreenTo(window);
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      return life::SetFocus(true);
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      return life::SetFocus(false);
     case SDL_WINDOWEVENT_MINIMIZED:
-    case SDL_WINDOWEVENT_HIDDEN: return life::SetBackground(true);
+    case SDL_WINDOWEVENT_HIDDEN:
+      return life::SetBackground(true);
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_SHOWN: return life::SetBackground(false);
-    default: return;
+    case SDL_WINDOWEVENT_SHOWN:
+      return life::SetBackground(false);
+    default:
+      return;
   }
 }
 
@@ -88,21 +103,30 @@ void DeliverChange(const SDL_WindowEvent& event, SDL_Window& window) {
 void Deliver(const SDL_Event& event, SDL_Window& window) {
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: return DeliverButton(event.button, window);
-    case SDL_MOUSEMOTION: return DeliverMotion(event.motion, window);
+    case SDL_MOUSEBUTTONUP:
+      return DeliverButton(event.button, window);
+    case SDL_MOUSEMOTION:
+      return DeliverMotion(event.motion, window);
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP: return DeliverFinger(event.tfinger);
+    case SDL_FINGERUP:
+      return DeliverFinger(event.tfinger);
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       if (const auto key = KeyOf(event.key.keysym.sym); key && !event.key.repeat) SetKey(*key, event.key.state);
       return;
-    case SDL_TEXTINPUT: return feed::Type(event.text.text);
-    case SDL_WINDOWEVENT: return DeliverChange(event.window, window);
-    case SDL_APP_WILLENTERBACKGROUND: return life::SetBackground(true);
-    case SDL_APP_DIDENTERFOREGROUND: return life::SetBackground(false);
-    case SDL_QUIT: return life::Quit();
-    default: return;
+    case SDL_TEXTINPUT:
+      return feed::Type(event.text.text);
+    case SDL_WINDOWEVENT:
+      return DeliverChange(event.window, window);
+    case SDL_APP_WILLENTERBACKGROUND:
+      return life::SetBackground(true);
+    case SDL_APP_DIDENTERFOREGROUND:
+      return life::SetBackground(false);
+    case SDL_QUIT:
+      return life::Quit();
+    default:
+      return;
   }
 }
 
