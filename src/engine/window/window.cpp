@@ -1,8 +1,12 @@
 #include "engine/window/window.h"
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <chrono>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include <SDL.h>
 #include <fmt/format.h>
@@ -68,6 +72,17 @@ void SyncWithDisplayIfFastEnough(SDL_Window* window) {
   SDL_GL_SetSwapInterval(display.refresh_rate >= 59 ? 1 : 0);
 }
 
+/// A graphics driver that is unloaded leaves its caches behind, where a leak checker would take them for ours.
+void KeepLibrariesLoaded() {
+  std::vector<std::string> files;
+  const auto note = [](dl_phdr_info* library, std::size_t, void* list) {
+    static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+    return 0;
+  };
+  dl_iterate_phdr(note, &files);
+  for (const std::string& file : files) dlopen(file.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
 }  // namespace
 
 Window::Video::Video(WindowMode mode) {
@@ -92,6 +107,7 @@ Window::Window(const std::string& title, WindowMode mode)
       window_(Open(title, mode), SDL_DestroyWindow),
       context_(SDL_GL_CreateContext(window_.get()), SDL_GL_DeleteContext) {
   if (!context_) Fail("cannot draw with OpenGL ES 3");
+  KeepLibrariesLoaded();
   SyncWithDisplayIfFastEnough(window_.get());
   FitScreenTo(*window_);
   StartGraphics();
