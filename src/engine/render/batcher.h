@@ -15,12 +15,12 @@ struct GpuVertex {
   Vec2 uv;
   Vec2 mask_uv;         ///< 0 to 1 over the mask's picture
   std::uint32_t color;  ///< premultiplied; with alpha 0 it adds light
-  float glyph_edge;     ///< the value of a glyph's distance field at which its ink ends
+  float field_edge;     ///< the value of a distance field at which its ink ends
 };
 
 /// What triangles must have in common to be drawn in one call.
 struct DrawState {
-  enum class Shading : std::uint8_t { Opaque, Blended, Glyphs, Outlined };
+  enum class Shading : std::uint8_t { Opaque, Blended, Field, Outlined };
 
   Texture* texture = nullptr;
   Shading shading = Shading::Blended;

@@ -60,7 +60,7 @@ unsigned FeaturesOf(const Batcher::Batch& batch) {
   unsigned features = 0;
   if (batch.shrunken) features |= kShrunken;
   if (batch.state.mask) features |= kMasked;
-  if (batch.state.shading == DrawState::Shading::Glyphs) features |= kGlyphs;
+  if (batch.state.shading == DrawState::Shading::Field) features |= kField;
   if (batch.state.shading == DrawState::Shading::Outlined) features |= kOutlined;
   return features;
 }
@@ -84,7 +84,7 @@ Gpu::Gpu() {
   DescribeAttribute(1, 2, GL_FLOAT, offsetof(GpuVertex, uv));
   DescribeAttribute(2, 2, GL_FLOAT, offsetof(GpuVertex, mask_uv));
   DescribeAttribute(3, 4, GL_UNSIGNED_BYTE, offsetof(GpuVertex, color));
-  DescribeAttribute(4, 1, GL_FLOAT, offsetof(GpuVertex, glyph_edge));
+  DescribeAttribute(4, 1, GL_FLOAT, offsetof(GpuVertex, field_edge));
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_DITHER);
 }

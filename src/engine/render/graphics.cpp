@@ -1,5 +1,7 @@
 #include "engine/render/graphics.h"
 
+#include <malloc.h>
+
 #include "engine/core/phase.h"
 #include "engine/core/run.h"
 #include "engine/core/screen.h"
@@ -122,6 +124,8 @@ class Graphics {
 
 namespace {
 
+constexpr int kSmallestBlockGivenBack = 512 * 1024;
+
 struct Drawing {
   std::optional<Graphics> graphics;
   Event<Painter&> on_overlay;
@@ -147,7 +151,11 @@ void RegisterRender(Registry& registry) {
   OnPhase(Phase::Draw) += &RunDrawPhase;
 }
 
-void StartGraphics() { drawing->graphics.emplace(); }
+void StartGraphics() {
+  // Left to itself, the C library raises this limit and then keeps the memory of the pages of scenes long gone.
+  mallopt(M_MMAP_THRESHOLD, kSmallestBlockGivenBack);
+  drawing->graphics.emplace();
+}
 
 void StopGraphics() {
   if (Drawing* made = drawing.IfMade()) made->graphics.reset();

@@ -31,7 +31,7 @@ Event<Painter&>& OnDrawOverlay();
 struct DrawStatistics {
   int draw_calls = 0;
   int triangles = 0;
-  /// How many times over the screen was painted, counting upright rectangles round all that was drawn.
+  /// About how many times over the screen was painted. In software this, not the calls, is what a frame costs.
   float overdraw = 0;
 };
 

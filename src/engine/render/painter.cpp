@@ -20,8 +20,7 @@ Box Common(const Box& a, const Box& b) { return {glm::max(a.min, b.min), glm::mi
 /// False also for a box that is not a number.
 bool HasArea(const Box& box) { return box.min.x < box.max.x && box.min.y < box.max.y; }
 float AreaOf(const Box& box) { return box.Size().x * box.Size().y; }
-
-float TwiceTheArea(Vec2 a, Vec2 b, Vec2 c) { return std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)); }
+float AreaOf(Vec2 a, Vec2 b, Vec2 c) { return std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / 2; }
 
 /// Where the three slices of one axis begin and end, from 0 to 1.
 std::array<float, 4> Cuts(float low_border, float high_border, float length) {
@@ -38,7 +37,16 @@ Vec2 SideAt(std::span<const LinePoint> points, std::size_t i) {
   return Vec2{-along.y, along.x} / std::max({glm::dot(along, in), glm::dot(along, out), 1 / kLongestMitre});
 }
 
+/// A field that rises from 0 along the bottom to 1 in the middle and falls to 0 along the top.
+Picture Ridge() {
+  Bitmap field({1, 3});
+  field.Set({0, 1}, kWhite);
+  return Picture(std::make_shared<WritableTexture>(field), {{0, 0.5f / 3}, {1, 2.5f / 3}});
+}
+
 }  // namespace
+
+Painter::Painter() : plain_(std::make_shared<WritableTexture>(Bitmap({1, 1}, kWhite))), ridge_(Ridge()) {}
 
 void Painter::BeginView(const Matrix& world_to_clip, Pixels size) {
   world_to_clip_ = world_to_clip;
@@ -127,9 +135,9 @@ void Painter::DrawOutlined(const Picture& picture, const Box& box, Color color, 
 
 void Painter::DrawGlyph(const Picture& glyph, const Box& box, Color color, float edge) {
   StageRectangle(glyph, box, kWhole, color);
-  for (GpuVertex& vertex : staged_vertices_) vertex.glyph_edge = edge;
+  for (GpuVertex& vertex : staged_vertices_) vertex.field_edge = edge;
   DrawState state = StateFor(glyph);
-  state.shading = Shading::Glyphs;
+  state.shading = Shading::Field;
   Submit(state);
 }
 
@@ -145,13 +153,22 @@ void Painter::DrawTriangles(const Picture& picture, std::span<const Vertex> vert
 }
 
 void Painter::DrawLine(const Picture& picture, std::span<const LinePoint> points) {
+  // For smooth edges a plain line is drawn like a glyph: its ink ends somewhere on a field twice as wide.
+  const Picture& band = picture ? picture : ridge_;
+  DrawState state = StateFor(band);
+  if (!picture) state.shading = Shading::Field;
   for (std::size_t i = 1; i < points.size(); ++i) {
-    const auto edge = [&](std::size_t point, float across) {
+    const float field_width = 2 * std::max(points[i - 1].width, points[i].width);
+    if (field_width <= 0) continue;
+    for (const auto& [point, across] : {std::pair{i - 1, 0.f}, {i, 0.f}, {i, 1.f}, {i - 1, 1.f}}) {
       const auto& [position, width, color] = points[point];
+      const Vec2 offset = SideAt(points, point) * (picture ? width : field_width) * (across - 0.5f);
       const float along = static_cast<float>(point) / static_cast<float>(points.size() - 1);
-      return Vertex{position + Vec3(SideAt(points, point) * width * (across - 0.5f), 0), {along, across}, color};
-    };
-    DrawQuad(picture, std::array{edge(i - 1, 0), edge(i, 0), edge(i, 1), edge(i - 1, 1)});
+      StageVertex(band, position + Vec3(offset, 0), {along, across}, Premultiply(color));
+      staged_vertices_.back().field_edge = 1 - width / field_width;
+    }
+    staged_indices_.assign(kQuadIndices.begin(), kQuadIndices.end());
+    Submit(state);
   }
 }
 
@@ -217,9 +234,9 @@ void Painter::Submit(DrawState state) {
   const Box bounds = Common(StagedBounds(), state.clip);
   if (HasArea(bounds) &&
       std::ranges::any_of(staged_vertices_, [](const GpuVertex& vertex) { return vertex.color != 0; })) {
-    const bool shrunken = state.shading != Shading::Glyphs && IsStagedShrunken(*state.texture);
-    painted_pixels_ += AreaOf(bounds);
-    batcher_.Add(state, bounds, shrunken, staged_vertices_, staged_indices_);
+    const Cost cost = StagedCost(state);
+    painted_pixels_ += cost.pixels;
+    batcher_.Add(state, bounds, cost.shrunken, staged_vertices_, staged_indices_);
   }
   Unstage();
 }
@@ -251,17 +268,19 @@ Box Painter::StagedBounds() const {
   return behind > 0 && behind < staged_vertices_.size() ? Box{{0, 0}, size_} : bounds;
 }
 
-bool Painter::IsStagedShrunken(const Texture& texture) const {
-  const auto texels = static_cast<float>(texture.Size().x * texture.Size().y);
-  if (texels == 1) return false;
+Painter::Cost Painter::StagedCost(const DrawState& state) const {
+  const auto texels = static_cast<float>(state.texture->Size().x * state.texture->Size().y);
+  const bool can_shrink = texels > 1 && state.shading != Shading::Field;
+  Cost cost;
   for (std::size_t i = 0; i + 2 < staged_indices_.size(); i += 3) {
-    const GpuVertex& a = staged_vertices_[staged_indices_[i]];
-    const GpuVertex& b = staged_vertices_[staged_indices_[i + 1]];
-    const GpuVertex& c = staged_vertices_[staged_indices_[i + 2]];
-    const float on_screen = TwiceTheArea(ToPixels(a.position), ToPixels(b.position), ToPixels(c.position));
-    if (TwiceTheArea(a.uv, b.uv, c.uv) * texels > 4 * on_screen) return true;
+    const auto corner = [&](std::size_t k) -> const GpuVertex& { return staged_vertices_[staged_indices_[i + k]]; };
+    const Vec2 a = ToPixels(corner(0).position), b = ToPixels(corner(1).position), c = ToPixels(corner(2).position);
+    const float pixels = AreaOf(a, b, c);
+    cost.shrunken |= can_shrink && AreaOf(corner(0).uv, corner(1).uv, corner(2).uv) * texels > 4 * pixels;
+    const Box bounds{glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))};
+    if (const Box seen = Common(bounds, state.clip); HasArea(seen)) cost.pixels += pixels * AreaOf(seen) / AreaOf(bounds);
   }
-  return false;
+  return cost;
 }
 
 bool Painter::IsUpright() const {

@@ -75,6 +75,13 @@ class Painter {
     glm::mat3x2 world_to_mask;
   };
 
+  struct Cost {
+    float pixels = 0;
+    bool shrunken = false;
+  };
+
+  Painter();
+
   void BeginView(const Matrix& world_to_clip, Pixels size);
   void BeginRenderer(const Matrix& transform, Color tint);
   /// `glyph` is a distance field, whose ink ends at the value `edge`.
@@ -91,7 +98,7 @@ class Painter {
   std::uint32_t Premultiply(Color color) const;
   Vec2 ToPixels(Vec4 clip_position) const { return (Vec2(clip_position) / clip_position.w + 1.f) * size_ / 2.f; }
   Box StagedBounds() const;
-  bool IsStagedShrunken(const Texture& texture) const;
+  Cost StagedCost(const DrawState& state) const;
   bool IsUpright() const;
 
   Batcher batcher_;
@@ -102,7 +109,7 @@ class Painter {
   std::vector<Clip> clips_;
   std::vector<GpuVertex> staged_vertices_;
   std::vector<std::uint16_t> staged_indices_;
-  Picture plain_{std::make_shared<WritableTexture>(Bitmap({1, 1}, kWhite))};
+  Picture plain_, ridge_;
   float painted_pixels_ = 0;
 };
 

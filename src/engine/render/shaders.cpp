@@ -10,18 +10,18 @@ layout(location = 0) in vec4 a_position;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec2 a_mask_uv;
 layout(location = 3) in vec4 a_color;
-layout(location = 4) in float a_glyph_edge;
+layout(location = 4) in float a_field_edge;
 out vec2 uv;
 out vec2 mask_uv;
 out vec4 color;
-out float glyph_edge;
+out float field_edge;
 
 void main() {
   gl_Position = a_position;
   uv = a_uv;
   mask_uv = a_mask_uv;
   color = a_color;
-  glyph_edge = a_glyph_edge;
+  field_edge = a_field_edge;
 }
 )";
 
@@ -34,7 +34,7 @@ uniform float mask_inverted;
 in vec2 uv;
 in vec2 mask_uv;
 in vec4 color;
-in float glyph_edge;
+in float field_edge;
 out vec4 result;
 
 vec4 Sample(vec2 at) {
@@ -54,9 +54,9 @@ float Inside(vec2 at, vec2 corner, vec2 opposite) {
 vec4 SampleAlone(vec2 at) { return Sample(at) * Inside(at, outlined_box.xy, outlined_box.zw); }
 
 void main() {
-#if GLYPHS
+#if FIELD
   float field = Sample(uv).a;
-  result = color * clamp((field - glyph_edge) / max(length(vec2(dFdx(field), dFdy(field))), 0.001) + 0.5, 0.0, 1.0);
+  result = color * clamp((field - field_edge) / max(length(vec2(dFdx(field), dFdy(field))), 0.001) + 0.5, 0.0, 1.0);
 #elif OUTLINED
   float near = 0.0;
   for (int i = 0; i < 16; ++i) {
@@ -83,8 +83,8 @@ std::string VertexShaderSource() { return kVertexShader; }
 
 std::string FragmentShaderSource(unsigned features) {
   return fmt::format(
-      "#version 300 es\n#define SHRUNKEN {}\n#define MASKED {}\n#define GLYPHS {}\n#define OUTLINED {}{}",
-      features & kShrunken, features & kMasked, features & kGlyphs, features & kOutlined, kFragmentShader);
+      "#version 300 es\n#define SHRUNKEN {}\n#define MASKED {}\n#define FIELD {}\n#define OUTLINED {}{}",
+      features & kShrunken, features & kMasked, features & kField, features & kOutlined, kFragmentShader);
 }
 
 }  // namespace engine
