@@ -278,7 +278,8 @@ Painter::Cost Painter::StagedCost(const DrawState& state) const {
     const float pixels = AreaOf(a, b, c);
     cost.shrunken |= can_shrink && AreaOf(corner(0).uv, corner(1).uv, corner(2).uv) * texels > 4 * pixels;
     const Box bounds{glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))};
-    if (const Box seen = Common(bounds, state.clip); HasArea(seen)) cost.pixels += pixels * AreaOf(seen) / AreaOf(bounds);
+    if (const Box seen = Common(bounds, state.clip); HasArea(seen))
+      cost.pixels += pixels * AreaOf(seen) / AreaOf(bounds);
   }
   return cost;
 }

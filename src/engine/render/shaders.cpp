@@ -82,9 +82,9 @@ void main() {
 std::string VertexShaderSource() { return kVertexShader; }
 
 std::string FragmentShaderSource(unsigned features) {
-  return fmt::format(
-      "#version 300 es\n#define SHRUNKEN {}\n#define MASKED {}\n#define FIELD {}\n#define OUTLINED {}{}",
-      features & kShrunken, features & kMasked, features & kField, features & kOutlined, kFragmentShader);
+  return fmt::format("#version 300 es\n#define SHRUNKEN {}\n#define MASKED {}\n#define FIELD {}\n#define OUTLINED {}{}",
+                     features & kShrunken, features & kMasked, features & kField, features & kOutlined,
+                     kFragmentShader);
 }
 
 }  // namespace engine

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/render/sprite.h"
+#include "engine/window/window.h"
+#include "tests/support/test_app.h"
+
+namespace engine {
+namespace {
+
+constexpr Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1};
+
+/// Paints whatever a test tells it to.
+class Sketch final : public Renderer {
+ public:
+  void Draw(Painter& painter) const override { paint(painter); }
+  bool IsOverlay() const override { return overlay; }
+
+  std::function<void(Painter&)> paint;
+  bool overlay = false;
+};
+
+/// The screen shows -2 to 2 both ways, at 50 pixels to a unit.
+class Drawing : public testing::Test {
+ protected:
+  struct Spot {
+    Vec2 at;
+    Color color;
+  };
+
+  void Show(std::string_view objects) {
+    app.StartWith(fmt::format("[{{name: Camera, at: [0, 0, -10], with: {{Camera: {{size: 2}}}}}}, {}]", objects));
+  }
+
+  static Ref<Sprite> SpriteOf(std::string_view name) { return FindObject(name)->Get<Sprite>(); }
+
+  static testing::AssertionResult Shows(std::initializer_list<Spot> spots) {
+    const Bitmap frame = CaptureFrame();
+    for (const auto& [at, color] : spots) {
+      const Color seen = frame.Get(Pixels((at + 2.f) * 50.f));
+      const Color miss = seen - color;
+      if (std::max({std::abs(miss.r), std::abs(miss.g), std::abs(miss.b), std::abs(miss.a)}) < 0.02f) continue;
+      return testing::AssertionFailure() << fmt::format("({}, {}) is {:.2f} {:.2f} {:.2f} {:.2f}", at.x, at.y, seen.r,
+                                                        seen.g, seen.b, seen.a);
+    }
+    return testing::AssertionSuccess();
+  }
+
+  TestApp app{RegisterRender, {.screen_size = {200, 200}}};
+  Window window{"Test", WindowMode::Offscreen};
+};
+
+TEST_F(Drawing, OrderIsSortingLayerThenOrderThenDepthThenAge) {
+  Show(R"({name: Red, with: {Sprite: {fill: Plain, size: 1, color: "#FF0000"}}},
+          {name: Green, with: {Sprite: {picture: render/shapes#square, color: "#00FF00"}}})");
+  EXPECT_TRUE(Shows({{{0, 0}, kGreen}}));
+  FindObject("Red")->SetZ(-0.000001f);
+  EXPECT_TRUE(Shows({{{0, 0}, kRed}}));
+  SpriteOf("Green")->order = 1;
+  EXPECT_TRUE(Shows({{{0, 0}, kGreen}}));
+  SpriteOf("Green")->sorting_layer = SortingLayer("Background");
+  EXPECT_TRUE(Shows({{{0, 0}, kRed}}));
+  SpriteOf("Red")->SetEnabled(false);
+  EXPECT_TRUE(Shows({{{0, 0}, kGreen}}));
+}
+
+TEST_F(Drawing, APictureStandsUprightOnItsPivotAndMirrors) {
+  Show("{name: Flag, with: {Sprite: {picture: render/shapes#flag}}}");
+  EXPECT_TRUE(Shows({{{0.2, 0.8}, kRed}, {{0.8, 0.5}, kGreen}, {{0.2, 0.2}, kBlue}, {{-0.2, 0.2}, kBlack}}));
+  SpriteOf("Flag")->flip_x = true;
+  EXPECT_TRUE(Shows({{{-0.2, 0.8}, kRed}, {{-0.8, 0.5}, kGreen}, {{0.2, 0.2}, kBlack}}));
+  FindObject("Flag")->SetLocalScale({-1, -1, 0});
+  EXPECT_TRUE(Shows({{{0.2, -0.8}, kRed}, {{0.8, -0.5}, kGreen}}));
+}
+
+TEST_F(Drawing, SlicesKeepTheirBordersAndTilesRepeat) {
+  Show(R"({name: Panel, at: [0, 1], with: {Sprite: {picture: render/shapes#panel, fill: Sliced, size: [4, 2]}}},
+          {name: Tiles, at: [-2, -2], with: {Sprite: {picture: render/shapes#flag, fill: Tiled, size: [2.3, 1]}}})");
+  EXPECT_TRUE(
+      Shows({{{-1.95, 1}, kRed}, {{-1.8, 1}, kBlue}, {{0, 1.85}, kRed}, {{0, 1.7}, kBlue}, {{0, 0.16}, kBlue}}));
+  EXPECT_TRUE(Shows({{{-0.8, -1.2}, kRed}, {{-0.2, -1.2}, kGreen}, {{0.26, -1.2}, kRed}, {{0.4, -1.2}, kBlack}}));
+}
+
+TEST_F(Drawing, AlphaMixesAndAdditiveAddsInOneCall) {
+  Show(R"({name: Red, with: {Sprite: {fill: Plain, size: [4, 1], color: "#FF0000"}}},
+          {name: Veil, at: [-1, 0], with: {Sprite: {fill: Plain, size: 1, color: [0, 0, 1, 0.5]}}},
+          {name: Light, at: [1, 0], with: {Sprite: {fill: Plain, size: 1, color: "#0000FF",
+                                                    material: {blend: Additive, alpha: 0.5}}}})");
+  EXPECT_TRUE(Shows({{{-1, 0}, {0.5, 0, 0.5, 1}}, {{1, 0}, {1, 0, 0.5, 1}}}));
+  EXPECT_EQ(LastDrawStatistics().draw_calls, 1);
+}
+
+TEST_F(Drawing, CallsAreMergedOnlyWhereThatCannotShow) {
+  Show(R"({name: A, at: [-1.2, 0], with: {Sprite: {fill: Plain, size: 1, color: "#FF0000"}}},
+          {name: B, with: {Sprite: {picture: render/shapes#square}}},
+          {name: C, at: [1.2, 0], with: {Sprite: {fill: Plain, size: 1, color: "#0000FF"}}},
+          {name: Far off, at: [9, 0], with: {Sprite: {picture: render/meadow#star}}})");
+  EXPECT_TRUE(Shows({{{-1.2, 0}, kRed}, {{0, 0}, kWhite}, {{1.2, 0}, kBlue}}));
+  EXPECT_EQ(LastDrawStatistics().draw_calls, 2);
+  FindObject("C")->SetX(0.5f);
+  EXPECT_TRUE(Shows({{{-0.2, 0}, kWhite}, {{0.2, 0}, kBlue}}));
+}
+
+TEST_F(Drawing, ClearPartsAndWhatABackdropHidesAreNotPainted) {
+  Show(R"({name: Hidden, with: {Sprite: {fill: Plain, size: 4}}},
+          {name: Backdrop, scale: 3, with: {Sprite: {picture: render/shapes#coarse}}},
+          {name: Hoop, scale: 0.4, with: {Sprite: {picture: render/shapes#hoop, color: "#0000FF"}}})");
+  for (float angle = 0; angle < 360; angle += 10) {
+    EXPECT_TRUE(Shows({{DirectionOf(angle) * 1.88f, kBlue}, {DirectionOf(angle), kGreen}}));
+  }
+  EXPECT_LT(LastDrawStatistics().overdraw, 1.5f);
+  SpriteOf("Backdrop")->color.a = 0.5f;
+  EXPECT_TRUE(Shows({{{0, 0}, {0.5, 1, 0.5, 1}}}));
+}
+
+TEST_F(Drawing, MasksFollowTheirObject) {
+  Show(R"({name: Mask, scale: 2, with: {SpriteMask: {picture: render/shapes#disc}}},
+          {name: In, with: {Sprite: {fill: Plain, size: 4, color: "#FF0000", masked: Inside}}},
+          {name: Out, with: {Sprite: {fill: Plain, size: [4, 2], color: "#0000FF", masked: Outside}}})");
+  EXPECT_TRUE(Shows({{{0, 0}, kRed}, {{0.9, 0.9}, kBlue}, {{1.5, 0}, kBlue}, {{0, 1.5}, kBlack}}));
+  FindObject("Mask")->SetY(1.5f);
+  EXPECT_TRUE(Shows({{{0, 0}, kBlue}, {{0, 1.5}, kRed}}));
+  FindObject("Mask")->SetLocalScale(0);
+  EXPECT_TRUE(Shows({{{0, 0.8}, kBlue}, {{0, 1.5}, kBlack}}));
+}
+
+TEST_F(Drawing, AnOutlineSurroundsTheInkOfOneSpriteOnly) {
+  Show(R"({name: Outlined, at: [-1, 0], with: {Sprite: {picture: render/shapes#disc}}},
+          {name: Other, at: [1, 0], with: {Sprite: {picture: render/shapes#disc}}})");
+  Material& material = SpriteOf("Outlined")->material;
+  material.shader = FindShader("Sprites/Outline").value();
+  material.SetColor("_Color", kRed);
+  material.SetFloat("_OutLineSpread", 0.01f);
+  EXPECT_TRUE(Shows({{{-1, 0}, kWhite}, {{-1.6, 0}, kRed}, {{-1, 0.6}, kRed}, {{-1.8, 0}, kBlack}}));
+  EXPECT_TRUE(Shows({{{-1.65, 0.65}, kBlack}, {{-0.35, -0.65}, kBlack}, {{1, 0}, kWhite}, {{1.6, 0}, kBlack}}));
+  material.SetFloat("_isEnable", 0);
+  EXPECT_TRUE(Shows({{{-1, 0}, kWhite}, {{-1.6, 0}, kBlack}}));
+}
+
+TEST_F(Drawing, CamerasStackByDepthAndOverlaysComeLast) {
+  Show(
+      R"({name: Second, at: [0, 0, -2], with: {Camera: {perspective: true, field_of_view: 90, depth: 1, clear: ~, layers: UI}}},
+          {name: Ground, with: {Sprite: {fill: Plain, size: 4, color: "#00FF00", order: 9}}},
+          {name: Far, at: [2, 0, 2], layer: UI, with: {Sprite: {fill: Plain, size: 2, color: "#FF0000"}}},
+          {name: Behind, at: [0, 0, -3], layer: UI, with: {Sprite: {fill: Plain, size: 9}}})");
+  const Ref<Sketch> overlay = Object::Create("Overlay")->Add<Sketch>();
+  overlay->overlay = true;
+  overlay->order = -500;
+  overlay->paint = [](Painter& painter) {
+    painter.PushClip({{160, 100}, {200, 200}});
+    painter.DrawPicture({}, {{0, 0}, {200, 200}}, kBlue);
+  };
+  EXPECT_TRUE(
+      Shows({{{0.6, 0.4}, kRed}, {{0.4, 0}, kGreen}, {{1, 0.6}, kGreen}, {{1.4, 0.2}, kBlue}, {{1.4, -0.2}, kRed}}));
+}
+
+TEST_F(Drawing, ATargetKeepsWhatIsDrawnAndStampedAndCanEraseASprite) {
+  Show(R"({name: Eye, at: [50, 0, -10], with: {Camera: {target_size: 20, size: 1, clear: ~}}},
+          {name: Brush, at: [49.5, 0.5], with: {Sprite: {fill: Plain, size: 1}}},
+          {name: Dust, with: {Sprite: {fill: Plain, size: 4, color: "#FF0000"}}})");
+  const auto target = FindObject("Eye")->Get<Camera>()->target;
+  SpriteOf("Dust")->material.SetPicture("_MaskTex", Picture(target));
+  app.Frames();
+  FindObject("Brush")->Destroy();
+  EXPECT_EQ(target->Read().Get({5, 15}), kWhite);
+  EXPECT_EQ(target->Read().Get({5, 5}), kClear);
+
+  target->Edit().Stamp(Bitmap({10, 10}, kWhite), {15, 5});
+  app.Frames(2);
+  EXPECT_TRUE(Shows({{{-1, 1}, kBlack}, {{1, -1}, kBlack}, {{1, 1}, kRed}, {{-1, -1}, kRed}}));
+}
+
+TEST_F(Drawing, LinesAndTextAppearWhereTheirBoundsSay) {
+  Show(R"({name: Line, with: {Line: {points: [[-2, -1], [0, -1], [0, -2]], start_width: 0.4, end_width: 0.4}}},
+          {name: Text, at: [0, 1], with: {WorldText: {text: "<color=red>Н</color>", size: 2, outline: 0.1,
+                                                      outline_color: "#0000FF"}}})");
+  EXPECT_TRUE(Shows({{{-1, -0.85}, kWhite}, {{0.15, -0.85}, kWhite}, {{-1, -0.7}, kBlack}, {{0.3, -1.5}, kBlack}}));
+  EXPECT_TRUE(Shows({{{0, 1.03}, kRed}, {{0, 0.8}, kBlue}, {{0, 0.4}, kBlack}}));
+}
+
+TEST_F(Drawing, PicturesComeBackAfterTheirSceneOrTheGraphicsWentAway) {
+  app.Write("Empty.scene.yaml", "objects: []");
+  Show("{name: Flag, with: {Sprite: {picture: render/shapes#flag}}}");
+  EXPECT_TRUE(Shows({{{0.2, 0.8}, kRed}}));
+  StopGraphics();
+  StartGraphics();
+  EXPECT_TRUE(Shows({{{0.2, 0.8}, kRed}}));
+  for (const auto& [scene, color] : {std::pair{"Empty", kBlack}, {"Test", kRed}}) {
+    const auto load = scenes::Load(scene);
+    ASSERT_TRUE(app.Until([&] { return load->IsDone(); }));
+    EXPECT_TRUE(Shows({{{0.2, 0.8}, color}}));
+  }
+}
+
+}  // namespace
+}  // namespace engine

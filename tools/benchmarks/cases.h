@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+namespace benchmarks {
+
+struct Case {
+  std::string_view name;
+  /// Fills the empty scene, whose camera sees 5 units up and down, with things that keep moving by themselves.
+  void (*set_up)();
+};
+
+void MovingSprites();
+
+inline constexpr Case kCases[] = {
+    {"2000-sprites", MovingSprites},
+};
+
+}  // namespace benchmarks

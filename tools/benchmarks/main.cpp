@@ -1,0 +1,83 @@
+#include <chrono>
+
+#include "engine/all/register.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/scene/app.h"
+#include "engine/window/window.h"
+#include "tools/benchmarks/allocations.h"
+#include "tools/benchmarks/cases.h"
+
+namespace benchmarks {
+namespace {
+
+constexpr int kWarmUpFrames = 60, kFrames = 300;
+
+class Timings {
+ public:
+  Timings() { milliseconds_.reserve(kFrames); }
+
+  template <class Work>
+  void Time(Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    milliseconds_.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+
+  std::string MedianAndWorst() {
+    std::ranges::sort(milliseconds_);
+    return fmt::format("{:.2f} / {:.2f}", milliseconds_[kFrames / 2], milliseconds_[kFrames * 99 / 100]);
+  }
+
+ private:
+  std::vector<double> milliseconds_;
+};
+
+void Draw() {
+  engine::DrawFrame();
+  engine::WaitUntilDrawn();
+}
+
+void Measure(const Case& benchmark) {
+  engine::App app({.content_dirs = engine::content::TestDirs(),
+                   .data_dir = std::filesystem::temp_directory_path() / "nubba-benchmarks"},
+                  engine::RegisterEngine);
+  const engine::Window window("Benchmark", engine::WindowMode::Offscreen);
+  engine::Object::Create("Camera")->Add<engine::Camera>()->GetObject().SetZ(-10);
+  benchmark.set_up();
+  for (int frame = 0; frame < kWarmUpFrames; ++frame) {
+    app.Frame();
+    Draw();
+  }
+
+  Timings logic, drawing;
+  const std::int64_t before = Allocations();
+  for (int frame = 0; frame < kFrames; ++frame) {
+    logic.Time([&] { app.Frame(); });
+    drawing.Time(Draw);
+  }
+  const double allocations = static_cast<double>(Allocations() - before) / kFrames;
+  const engine::DrawStatistics drawn = engine::LastDrawStatistics();
+  fmt::print("{:<24}{:>16}{:>16}{:>12}{:>10.1f}{:>13.2f}\n", benchmark.name, logic.MedianAndWorst(),
+             drawing.MedianAndWorst(), drawn.draw_calls, drawn.overdraw, allocations);
+}
+
+}  // namespace
+}  // namespace benchmarks
+
+int main(int count, char** arguments) {
+  using benchmarks::kCases;
+  const std::string_view only = count > 1 ? arguments[1] : "";
+  if (!only.empty() && std::ranges::count(kCases, only, &benchmarks::Case::name) == 0) {
+    fmt::print(stderr, "usage: benchmarks [CASE]\nThe cases are:\n");
+    for (const auto& benchmark : kCases) fmt::print(stderr, "  {}\n", benchmark.name);
+    return 2;
+  }
+  fmt::print("For each frame at 1280x720; times are the median / the 99th percentile.\n");
+  fmt::print("{:<24}{:>16}{:>16}{:>12}{:>10}{:>13}\n", "case", "logic ms", "drawing ms", "draw calls", "overdraw",
+             "allocations");
+  for (const auto& benchmark : kCases) {
+    if (only.empty() || benchmark.name == only) benchmarks::Measure(benchmark);
+  }
+}
