@@ -32,6 +32,19 @@ class CollisionListener {
   ~CollisionListener() = default;
 };
 
+/// For a component beside a collider. It hears, while it is running, of a finger that went down on that collider with
+/// nothing in front. It needs no UI in the scene, and works at time scale 0.
+class PressListener {
+ public:
+  virtual void OnPress() {}
+  /// In each later frame until the finger is lifted, wherever it is by then.
+  virtual void OnPressHeld() {}
+  virtual void OnPressEnd() {}
+
+ protected:
+  ~PressListener() = default;
+};
+
 /// An area that follows its object's position, rotation and scale. It belongs to the nearest `Body` in or above its
 /// object, and needs none to be picked, found or overlapped.
 class Collider : public Component {
@@ -56,6 +69,8 @@ class Collider : public Component {
   Box Bounds() const { return Placed().bounds; }
 
   struct Placement {
+    bool Overlaps(const Convex& other) const;
+
     std::vector<Convex> pieces;
     Box bounds;
     /// Grows with every change of place, shape, layer or kind.
@@ -68,16 +83,17 @@ class Collider : public Component {
   void Reshape() { reshaped_ = true; }
 
   bool trigger_ = false;
+  Vec2 offset_;
 
  private:
   /// In the object's space, before the offset.
   virtual void AddPieces(std::vector<Convex>& pieces) const = 0;
+  void Place() const;
 
   void OnEnable() final;
   void OnDisable() final;
   void OnDestroy() final;
 
-  Vec2 offset_;
   float friction_ = 0.4f;
   float bounce_ = 0;
 

@@ -14,8 +14,11 @@ class Joint : public Component {
  private:
   friend class Dynamics;
 
+  void OnLoaded() final;
   void OnEnable() final;
   void OnDisable() final;
+
+  Vec3 FarToWorld(Vec2 point) const { return to_ ? to_->GetObject().ToWorld({point, 0}) : Vec3{point, 0}; }
 
   Ref<Body> to_;
   Vec2 anchor_;
@@ -23,7 +26,7 @@ class Joint : public Component {
   /// How the two stood at the first step. It holds from then on, however often the joint is switched.
   struct Rest {
     Vec2 far_anchor;  // in the other body's object, or in the world
-    float angle;      // radians
+    float angle;
     float length;
   };
   std::optional<Rest> rest_;

@@ -15,15 +15,15 @@ std::vector<Ref<Collider>> CollidersWithin(Vec2 center, float radius, LayerMask 
 /// The first of `CollidersAt`, or empty.
 Ref<Collider> ColliderAt(Vec2 point, LayerMask layers = LayerMask::All());
 
-struct Hit {
+struct LineHit {
   Ref<Collider> collider;
   Vec2 point;
   float distance = 0;
 };
 
 /// The first collider on the way. One that contains the start is met at distance 0.
-std::optional<Hit> FirstOnLine(Vec2 from, Vec2 to, LayerMask layers = LayerMask::All());
+std::optional<LineHit> FirstOnLine(Vec2 from, Vec2 to, LayerMask layers = LayerMask::All());
 /// The same from the middle of a collider, which is itself passed over.
-std::optional<Hit> FirstOnRay(const Collider& from, Vec2 direction, float length, LayerMask layers = LayerMask::All());
+std::optional<LineHit> FirstOnRay(const Collider& from, Vec2 direction, float length, LayerMask layers = LayerMask::All());
 
 }  // namespace engine::physics
