@@ -2,6 +2,8 @@
 
 #include "engine/audio/register.h"
 #include "engine/input/register.h"
+#include "engine/particles/register.h"
+#include "engine/physics/register.h"
 #include "engine/render/graphics.h"
 #include "engine/ui/register.h"
 
@@ -11,6 +13,8 @@ void RegisterEngine(Registry& registry) {
   RegisterInput(registry);
   RegisterRender(registry);
   RegisterUi(registry);
+  RegisterPhysics(registry);
+  RegisterParticles(registry);
   RegisterAudio(registry);
 }
 

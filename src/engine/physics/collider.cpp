@@ -24,7 +24,9 @@ void Collider::SetOffset(Vec2 offset) {
   Reshape();
 }
 
-bool Collider::Contains(Vec2 world_point) const { return IsRunning() && Placed().Overlaps(Convex::Disc(world_point, 0)); }
+bool Collider::Contains(Vec2 world_point) const {
+  return IsRunning() && Placed().Overlaps(Convex::Disc(world_point, 0));
+}
 
 bool Collider::Placement::Overlaps(const Convex& other) const {
   return bounds.Overlaps(other.Bounds()) &&
@@ -115,7 +117,9 @@ void VolumeCollider::Describe(Fields<VolumeCollider>& fields) {
 }
 
 bool VolumeCollider::SharesDepthWith(const VolumeCollider& other) const {
-  const auto depth = [](const VolumeCollider& volume) { return std::abs(volume.size_.z * volume.GetObject().Scale().z); };
+  const auto depth = [](const VolumeCollider& volume) {
+    return std::abs(volume.size_.z * volume.GetObject().Scale().z);
+  };
   return std::abs(GetObject().Position().z - other.GetObject().Position().z) <= (depth(*this) + depth(other)) / 2;
 }
 

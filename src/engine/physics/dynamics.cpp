@@ -325,7 +325,8 @@ void Dynamics::Release(Link& link) {
   if (link.simulated) world_->DestroyJoint(std::exchange(link.simulated, nullptr));
 }
 
-// The colliders say how the mass is spread, and the body how much there is. Without any, it turns like a ring of radius 1.
+// The colliders say how the mass is spread, and the body how much there is. Without any, it turns like a ring of
+// radius 1.
 void Dynamics::Weigh(Mover& mover) {
   mover.needs_weighing = false;
   b2MassData data;

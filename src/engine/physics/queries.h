@@ -24,6 +24,7 @@ struct LineHit {
 /// The first collider on the way. One that contains the start is met at distance 0.
 std::optional<LineHit> FirstOnLine(Vec2 from, Vec2 to, LayerMask layers = LayerMask::All());
 /// The same from the middle of a collider, which is itself passed over.
-std::optional<LineHit> FirstOnRay(const Collider& from, Vec2 direction, float length, LayerMask layers = LayerMask::All());
+std::optional<LineHit> FirstOnRay(const Collider& from, Vec2 direction, float length,
+                                  LayerMask layers = LayerMask::All());
 
 }  // namespace engine::physics

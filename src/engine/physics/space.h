@@ -17,8 +17,8 @@ class Space {
  public:
   struct Member {
     Collider* collider;
-    const VolumeCollider* volume;  ///< the same again, if it is one
-    Body* body = nullptr;          ///< as of the last `FindBodies`
+    const VolumeCollider* volume;       ///< the same again, if it is one
+    Body* body = nullptr;               ///< as of the last `FindBodies`
     std::uint64_t checked_version = 0;  ///< of its placement, when its overlaps were last looked for
   };
 
