@@ -6,6 +6,8 @@
 #include "engine/input/picking.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect.h"
 
 namespace play {
 namespace {
@@ -37,6 +39,8 @@ std::optional<Vec2> Project(const Ref<Camera>& camera, Vec3 point) {
 }
 
 std::optional<Vec2> MiddleOf(const Object& object) {
+  if (const Ref<ui::Rect> rect = object.Get<ui::Rect>()) return rect->LocalToScreen(rect->LocalBox().Center());
+  if (const Ref<ui::Canvas> canvas = ui::Canvas::Of(object)) return canvas->WorldToScreen(object.Position());
   return Project(CameraThatShows(object.Layer()), object.Position());
 }
 

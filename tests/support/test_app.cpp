@@ -1,6 +1,5 @@
 #include "tests/support/test_app.h"
 
-#include <cstdlib>
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -9,12 +8,9 @@ namespace fs = std::filesystem;
 
 TestApp::TestApp(engine::App::Setup setup, engine::RunSettings settings)
     : setup_(setup), settings_(std::move(settings)) {
-  std::string pattern = fs::temp_directory_path() / "nubba-test-XXXXXX";
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make " + pattern);
-  folder_ = pattern;
-  settings_.data_dir = folder_ / "data";
+  settings_.data_dir = folder_.Path() / "data";
   settings_.content_dirs = engine::content::TestDirs();
-  settings_.content_dirs.insert(settings_.content_dirs.begin(), folder_ / "content");
+  settings_.content_dirs.insert(settings_.content_dirs.begin(), folder_.Path() / "content");
   Restart();
 }
 
@@ -23,12 +19,10 @@ TestApp::~TestApp() {
   for (const auto& entry : log_) {
     if (entry.severity >= engine::log::Severity::Error) ADD_FAILURE() << "logged: " << entry.text;
   }
-  std::error_code ignored;
-  fs::remove_all(folder_, ignored);
 }
 
 void TestApp::Write(const std::string& name, std::string_view text) const {
-  const fs::path file = folder_ / "content" / name;
+  const fs::path file = folder_.Path() / "content" / name;
   fs::create_directories(file.parent_path());
   std::ofstream(file, std::ios::binary) << text;
 }

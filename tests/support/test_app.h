@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/temporary_folder.h"
 #include "engine/scene/app.h"
 #include "engine/scene/scenes.h"
 
@@ -42,7 +43,7 @@ class TestApp {
   engine::RunSettings& Settings() { return settings_; }
 
  private:
-  std::filesystem::path folder_;
+  engine::TemporaryFolder folder_;
   engine::App::Setup setup_;
   engine::RunSettings settings_;
   engine::Tracked listener_;
