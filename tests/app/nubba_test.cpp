@@ -46,7 +46,8 @@ class NubbaTest : public testing::Test {
   void Launch(std::string_view flags, std::string_view environment = "") {
     const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("nubba");
     const std::string command = fmt::format(
-        "exec env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY {0} ALSOFT_DRIVERS=null XDG_DATA_HOME='{1}' '{2}' {3} 2>'{1}/log'",
+        "exec env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY {0} ALSOFT_DRIVERS=null XDG_DATA_HOME='{1}' '{2}' {3} "
+        "2>'{1}/log'",
         environment, folder_.Path().string(), program.string(), flags);
     game_ = fork();
     if (game_ == 0) _exit(execl("/bin/sh", "sh", "-c", command.c_str(), nullptr));

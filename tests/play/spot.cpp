@@ -4,6 +4,7 @@
 
 #include "engine/core/screen.h"
 #include "engine/input/picking.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
@@ -41,7 +42,9 @@ std::optional<Vec2> Project(const Ref<Camera>& camera, Vec3 point) {
 std::optional<Vec2> MiddleOf(const Object& object) {
   if (const Ref<ui::Rect> rect = object.Get<ui::Rect>()) return rect->LocalToScreen(rect->LocalBox().Center());
   if (const Ref<ui::Canvas> canvas = ui::Canvas::Of(object)) return canvas->WorldToScreen(object.Position());
-  return Project(CameraThatShows(object.Layer()), object.Position());
+  const Ref<Collider> collider = object.Get<Collider>();
+  const Vec2 middle = collider ? collider->Bounds().Center() : object.XY();
+  return Project(CameraThatShows(object.Layer()), {middle, object.Position().z});
 }
 
 bool Reaches(Vec2 pixel, const Object& object) {
