@@ -5,6 +5,7 @@
 #include "engine/particles/register.h"
 #include "engine/physics/register.h"
 #include "engine/render/graphics.h"
+#include "engine/rig/register.h"
 #include "engine/ui/register.h"
 
 namespace engine {
@@ -15,6 +16,7 @@ void RegisterEngine(Registry& registry) {
   RegisterUi(registry);
   RegisterPhysics(registry);
   RegisterParticles(registry);
+  RegisterRig(registry);
   RegisterAudio(registry);
 }
 

@@ -8,7 +8,7 @@
 
 #include "engine/core/event.h"
 #include "engine/rig/rig_file.h"
-#include "engine/scene/component.h"
+#include "engine/scene/stepper.h"
 
 namespace engine {
 
@@ -23,7 +23,7 @@ class Take final : public Tracked {
   float Length() const { return clip_->Length(); }
   int Track() const { return track_; }
 
-  /// Seconds played, over all passes. Writing it jumps there, and raises nothing on the way.
+  /// Seconds into the pass. Writing it jumps there, and raises nothing on the way.
   float time = 0;
   /// Seconds over which it takes over from the one before; the file's `mix` at first.
   float mix = 0;
@@ -36,6 +36,9 @@ class Take final : public Tracked {
 
   /// Where in the clip it is.
   float ClipTime() const;
+  bool Repeats() const { return loop && Length() > 0; }
+  /// How far it has taken over, from 0 to 1.
+  float Weight() const;
 
   std::shared_ptr<const RigClip> clip_;
   int track_ = 0;
@@ -127,9 +130,7 @@ class Rig final : public Component {
   Event<const Take&, const std::string&> on_event;
 
  private:
-  friend class RunningRigs;
-
-  using Affine = glm::mat3x2;
+  friend class Stepper<Rig, Phase::Rigs>;
 
   struct Track {
     std::vector<std::shared_ptr<Take>> playing;  // the current one last, after those that it is mixing out
@@ -158,6 +159,12 @@ class Rig final : public Component {
   void OnLoaded() override;
   void OnEnable() override;
 
+  // For files, whose calls take one argument.
+  void WearSkin(const std::string& skin) { SetSkin(skin); }
+  void PlayOnce(const std::string& clip) { Play(clip, kOnce); }
+  void PlayLooping(const std::string& clip) { Play(clip, kLoop); }
+
+  void ReportMissing(std::string_view what, std::string_view name) const;
   Track& TrackAt(int track);
   std::shared_ptr<Take> NewTake(std::shared_ptr<const RigClip> clip, bool loop, int track) const;
   std::shared_ptr<const RigClip> ClipOrFault(std::string_view clip) const;
@@ -169,6 +176,7 @@ class Rig final : public Component {
   void Step();
   void Advance(Track& track, float seconds);
   void Run(const std::shared_ptr<Take>& take, float seconds);
+  void Note(Notice notice);
   static float TimeUntilNext(const Track& track);
   void RaiseNotices();
 
@@ -185,13 +193,15 @@ class Rig final : public Component {
   std::size_t skin_ = 0;
   std::vector<Track> tracks_;
   std::vector<SlotChoice> choices_;
-  std::vector<Notice> notices_;
-  bool listed_ = false;
+  std::vector<Notice> notices_, raising_;
 
   mutable RigPose pose_, below_, incoming_;
-  mutable std::vector<Affine> bones_;
+  mutable std::vector<glm::mat3> bones_;
   mutable bool posed_ = false;
 };
+
+/// The rig of the same object, for the `OnLoaded` of what draws it. Throws a `ContentError` when there is none.
+Ref<Rig> RigBeside(const Component& drawer);
 
 template <class Visit>
 void Rig::ForEachPiece(Visit visit) const {

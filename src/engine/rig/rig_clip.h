@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,12 +48,12 @@ class RigClip {
   RigClip(const Node& node, const RigFile& file);
 
   const std::string& Name() const { return name_; }
-  float Length() const { return length_; }
+  float Length() const { return length_ / speed_; }
   /// In order of time, with those of the clips that it is made of.
   const std::vector<Event>& Events() const { return events_; }
 
   /// Writes the channels that it keys, and leaves the rest.
-  void Apply(float time, RigPose& pose, float weight = 1) const;
+  void Apply(float time, RigPose& pose) const;
 
  private:
   template <class Target, class Value>
@@ -77,16 +76,17 @@ class RigClip {
     int passes = 1;
   };
 
-  void ReadParts(const Node& node, const RigFile& file);
+  float ReadParts(const Node& node, const RigFile& file);
+  void FitLayers();
   void ReadChannel(const Node& entry, const RigFile& file);
   void ReadShowings(const Node& node, int slot, const RigFile& file);
-  void ReadEvents(const Node& node);
-  void ApplyChain(float time, RigPose& pose, float weight) const;
-  static void ApplyPart(const Part& part, float time, RigPose& pose, float weight);
+  void GatherEvents(const Node* own);
+  void ApplyChain(float time, RigPose& pose) const;
+  static void ApplyPart(const Part& part, float time, RigPose& pose);
 
   std::string name_;
+  float speed_ = 1;  // all times but those of the events are as written, before it
   float length_ = 0;
-  float speed_ = 1;  // all times below are as written, before it
   float link_mix_ = 0;
   std::vector<Part> layers_, chain_;
   std::vector<Channel<RigPose::Bone, float>> bone_channels_;
@@ -94,6 +94,7 @@ class RigClip {
   std::vector<Channel<RigPose::Slot, Color>> tints_;
   std::vector<Showing> showings_;
   std::vector<Event> events_;
+  mutable RigPose next_link_;  // kept for its memory
 };
 
 }  // namespace engine

@@ -53,7 +53,7 @@ struct RigFile {
   int FindSkin(std::string_view skin) const;
   std::shared_ptr<const RigClip> FindClip(std::string_view clip) const;
 
-  std::string name;
+  std::string path;  ///< without the suffix
   std::string drawing;
   Picture sample;  ///< any of the drawing's, for its origin and scale
   float mix = 0.15f;
