@@ -87,6 +87,7 @@ void Particles::OnLoaded() {
 
 void Particles::OnWake() {
   dice_ = Dice(chance::TheDice().Bits());
+  fan_place_ = dice_.Value();
   awake_emitters->Add(this);
 }
 
@@ -222,9 +223,11 @@ Particles::Particle* Particles::Launch(const Nozzle& nozzle) {
 }
 
 Vec3 Particles::DrawDirection() {
-  if (!sphere_) return {DirectionOf(direction_ + spread_ * dice_.Range(-0.5f, 0.5f)), 0};
+  // Steps of about the golden ratio fill the fan evenly, where plain chance would leave clumps and gaps.
+  fan_place_ = Wrap(fan_place_ + std::numbers::phi_v<float> + dice_.Range(-0.02f, 0.02f), 1);
+  if (!sphere_) return {DirectionOf(direction_ + spread_ * (fan_place_ - 0.5f)), 0};
   const float z = dice_.Range(-1.f, 1.f);
-  return {DirectionOf(dice_.Range(0.f, 360.f)) * std::sqrt(1 - z * z), z};
+  return {DirectionOf(360 * fan_place_) * std::sqrt(1 - z * z), z};
 }
 
 void Particles::Fly(Particle& particle, float seconds, Vec3 down) const {

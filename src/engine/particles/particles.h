@@ -160,10 +160,11 @@ class Particles final : public Renderer {
   bool just_started_ = false;
   float time_ = 0;  // into its duration
   float owed_ = 0;  // the part of a particle that the rate has earned
+  float fan_place_ = 0;  // of the last particle, 0 to 1
   Vec3 last_position_;
 };
 
-/// Copies an effect to a point in the world and plays it once; it destroys itself when it is over.
+/// Copies an effect that does not loop to a point in the world and plays it; it destroys itself when it is over.
 Ref<Particles> SpawnEffect(Ref<Object> effect, Vec3 position);
 
 }  // namespace engine
