@@ -15,6 +15,8 @@ constexpr int kPositionPasses = 3;
 constexpr float kLeastBounceSpeed = 0.3f;
 /// A shape or anchor is built anew only when it has shifted further on its body than rounding explains.
 constexpr float kLeastShift = 0.002f;
+/// Moment of inertia for each unit of mass.
+constexpr float kLeastSpread = 0.005f;
 constexpr float kLeastTurn = 0.001f;  // degrees
 
 b2Vec2 ToBox2D(Vec2 v) { return {v.x, v.y}; }
@@ -60,7 +62,6 @@ b2Fixture* AddFixture(b2Body& body, const Convex& piece, const Collider& collide
 
   b2FixtureDef fixture;
   fixture.shape = piece.IsDisc() ? static_cast<const b2Shape*>(&disc) : &polygon;
-  fixture.density = 1;
   fixture.friction = collider.Friction();
   fixture.restitution = collider.Bounce();
   fixture.restitutionThreshold = kLeastBounceSpeed;
@@ -325,18 +326,24 @@ void Dynamics::Release(Link& link) {
   if (link.simulated) world_->DestroyJoint(std::exchange(link.simulated, nullptr));
 }
 
-// The colliders say how the mass is spread, and the body how much there is. Without any, it turns like a ring of
-// radius 1.
+// The colliders say how the mass is spread, and the body how much there is; without any it turns like a ring. The
+// fixtures have no density, because Box2D's own sum aborts on a tiny piece far from its body's origin.
 void Dynamics::Weigh(Mover& mover) {
   mover.needs_weighing = false;
-  b2MassData data;
-  mover.simulated->ResetMassData();
-  mover.simulated->GetMassData(&data);
-  const float mass = mover.body->mass_;
-  const float spread = data.mass > 0 ? data.I / data.mass : 1;
-  data.I = mass * std::max(spread, data.center.LengthSquared() + kLeastShift);
-  data.mass = mass;
-  mover.simulated->SetMassData(&data);
+  float area = 0, moment = 0;
+  Vec2 center;
+  for (const b2Fixture* fixture = mover.simulated->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+    b2MassData piece;
+    fixture->GetShape()->ComputeMass(&piece, 1);
+    area += piece.mass;
+    moment += piece.I;
+    center += FromBox2D(piece.center) * piece.mass;
+  }
+  if (area > 0) center /= area;
+  const float least = glm::dot(center, center) * 1.001f + kLeastSpread;  // so that rounding leaves some about the centre
+  const float spread = area > 0 ? std::max(moment / area, least) : 1;
+  const b2MassData whole{mover.body->mass_, ToBox2D(center), mover.body->mass_ * spread};
+  mover.simulated->SetMassData(&whole);
 }
 
 void Dynamics::Drive(Mover& mover) const {

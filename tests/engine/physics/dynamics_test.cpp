@@ -1,3 +1,4 @@
+#include "engine/core/chance.h"
 #include "tests/engine/physics/physics_fixture.h"
 
 namespace engine {
@@ -81,6 +82,35 @@ TEST_F(DynamicsTest, AHingedChildTiltsWithinItsLimitsAndStaysOnWhenItsParentShri
   app.Wait(5);
   EXPECT_LT(glm::distance(Vec2(balloon.LocalPosition()), {0, 1}), 0.05);
   EXPECT_EQ(Heard("Plane"), "");
+}
+
+TEST_F(DynamicsTest, NoOrderOfScalingHidingAndReparentingBreaksTheSimulation) {
+  app.StartWith(R"(
+- {name: A, at: [0, -3], with: {BoxCollider: {size: [30, 1]}, Ear: }}
+- {name: B, with: {Body: , Ear: }}
+- {name: C, at: [7, 1], with: {CircleCollider: , Ear: }}
+- {name: D, at: [0, 2], with: {Body: , PolygonCollider: {points: [[0, 0], [2, 0], [1, 0.5], [1, 2]]}, HingeJoint: {to: /B}}}
+- {name: E, at: [1, 2], with: {Body: , BoxCollider: {offset: [3, 0]}, DistanceJoint: {to: /D}, Ear: }}
+- {name: F, with: {CircleCollider: {trigger: true, radius: 3}, Ear: }}
+)");
+  const auto objects = scenes::Active().Roots();
+  const Ear& zone = The<Ear>("F");
+  Dice dice(7);
+  const auto any = [&]() -> Object& { return *objects[dice.Bits() % objects.size()]; };
+  for (int frame = 0; frame < 20000; ++frame, app.Frames()) {
+    Object& object = any();
+    Object& other = any();
+    constexpr float kScales[] = {0, 0.0002f, 0.002f, 1, 1, -1};
+    object.SetLocalScale({kScales[dice.Range(0, 6)], kScales[dice.Range(0, 6)], 1});
+    any().SetActive(dice.Value() < 0.9f);
+    object.SetParent(dice.Value() < 0.3f && !other.IsWithin(object) ? &other : nullptr, Keep::Local);
+    object.SetLocalXY(dice.InsideUnitCircle() * 4.f);
+  }
+  for (const Ref<Object>& object : objects) object->SetActive(false);
+  Step();
+  const auto count = [&](char sign) { return std::ranges::count(zone.heard, sign, [](auto& word) { return word[0]; }); };
+  EXPECT_GT(count('+'), 100);
+  EXPECT_EQ(count('+'), count('-'));
 }
 
 TEST_F(DynamicsTest, AChainHangsUntilItsJointOrItsHolderGoes) {
