@@ -11,9 +11,13 @@ struct Case {
 };
 
 void MovingSprites();
+void ManyParticles();
+void ManyColliders();
 
 inline constexpr Case kCases[] = {
     {"2000-sprites", MovingSprites},
+    {"2000-particles", ManyParticles},
+    {"200-moving-colliders", ManyColliders},
 };
 
 }  // namespace benchmarks

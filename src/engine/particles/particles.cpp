@@ -4,6 +4,7 @@
 #include "engine/core/run.h"
 #include "engine/render/roster.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/canvas.h"
 
 namespace engine {
 namespace {
@@ -70,7 +71,6 @@ void Particles::Describe(Fields<Particles>& fields) {
   fields.Add("color_over_life", &Particles::color_over_life_);
   fields.Add("grows_with", &Particles::grows_with_);
   fields.Add("part_of", &Particles::part_of_);
-  fields.Add("overlay", &Particles::overlay_);
 
   fields.Operation("Play", &Particles::PlayAll);
   fields.Operation("Stop", &Particles::StopAll);
@@ -114,6 +114,8 @@ void Particles::Play(Reach reach) {
     if (!emitter.IsEnabled() || !emitter.GetObject().IsActive() || (emitter.playing_ && emitter.loop_)) return;
     emitter.playing_ = emitter.just_started_ = true;
     emitter.time_ = emitter.owed_ = 0;
+    const float at_once = emitter.rate * emitter.life_.high + static_cast<float>(2 * emitter.burst_ + 1);
+    emitter.particles_.reserve(static_cast<std::size_t>(Clamp(at_once, 0, kMostParticles)));
   });
 }
 
@@ -150,7 +152,6 @@ void Particles::FollowLeader() {
   sorting_layer = part_of_->sorting_layer;
   order = part_of_->order;
   masked = part_of_->masked;
-  overlay_ = part_of_->overlay_;
   unscaled_ = part_of_->unscaled_;
   emitting = part_of_->emitting;
   GetObject().SetLayer(part_of_->GetObject().Layer());
@@ -288,6 +289,11 @@ Box Particles::Bounds() const {
     }
   }
   return box;
+}
+
+bool Particles::IsOverlay() const {
+  const Ref<ui::Canvas> canvas = ui::Canvas::Of(GetObject());
+  return canvas && canvas->IsOverlay();
 }
 
 Ref<Particles> SpawnEffect(Ref<Object> effect, Vec3 position) {

@@ -45,7 +45,8 @@ class Particles final : public Renderer {
 
   void Draw(Painter& painter) const override;
   Box Bounds() const override;
-  bool IsOverlay() const override { return overlay_; }
+  /// It is under an overlay canvas.
+  bool IsOverlay() const override;
 
   /// The frame loop's call.
   static void AdvanceAll();
@@ -152,7 +153,6 @@ class Particles final : public Renderer {
   ColorCurve color_over_life_{kWhite};
   Ref<Particles> grows_with_;
   Ref<Particles> part_of_;
-  bool overlay_ = false;
 
   std::vector<Particle> particles_;  // oldest first
   Dice dice_;
