@@ -158,8 +158,8 @@ class Particles final : public Renderer {
   Dice dice_;
   bool playing_ = false;
   bool just_started_ = false;
-  float time_ = 0;  // into its duration
-  float owed_ = 0;  // the part of a particle that the rate has earned
+  float time_ = 0;       // into its duration
+  float owed_ = 0;       // the part of a particle that the rate has earned
   float fan_place_ = 0;  // of the last particle, 0 to 1
   Vec3 last_position_;
 };

@@ -81,6 +81,8 @@ Box Convex::Bounds() const {
   return {box.min - radius, box.max + radius};
 }
 
+float Convex::Thickness() const { return IsDisc() ? 2 * radius : Area(Corners()) / glm::length(Bounds().Size()); }
+
 std::optional<Convex> Convex::Transformed(const Matrix& matrix) const {
   Convex result = *this;
   for (std::size_t i = 0; i < count; ++i) result.corners[i] = Vec2(matrix * Vec4(corners[i], 0, 1));

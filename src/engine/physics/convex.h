@@ -19,6 +19,8 @@ struct Convex {
   bool IsDisc() const { return count == 1; }
   std::span<const Vec2> Corners() const { return {corners.data(), count}; }
   Box Bounds() const;
+  /// Roughly how wide it is the narrow way.
+  float Thickness() const;
 
   /// A disc stays round and takes the larger scale. Nothing is left of a piece that is scaled flat.
   std::optional<Convex> Transformed(const Matrix& matrix) const;

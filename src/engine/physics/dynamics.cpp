@@ -15,6 +15,8 @@ constexpr int kPositionPasses = 3;
 constexpr float kLeastBounceSpeed = 0.3f;
 /// A shape or anchor is built anew only when it has shifted further on its body than rounding explains.
 constexpr float kLeastShift = 0.002f;
+/// Box2D aborts on slivers, such as a shape leaves while it is scaled to nothing.
+constexpr float kLeastThickness = 0.002f;
 /// Moment of inertia for each unit of mass.
 constexpr float kLeastSpread = 0.005f;
 constexpr float kLeastTurn = 0.001f;  // degrees
@@ -243,7 +245,8 @@ void Dynamics::Reshape(Solid& solid, const Collider& collider) {
   const Matrix to_body = WorldToBody(*solid.simulated);
   new_pieces_.clear();
   for (const Convex& piece : collider.Placed().pieces) {
-    if (const auto on_body = piece.Transformed(to_body)) new_pieces_.push_back(*on_body);
+    const auto on_body = piece.Transformed(to_body);
+    if (on_body && on_body->Thickness() > kLeastThickness) new_pieces_.push_back(*on_body);
   }
   if (std::ranges::equal(new_pieces_, solid.pieces, IsSameShape)) return;
 
@@ -340,7 +343,8 @@ void Dynamics::Weigh(Mover& mover) {
     center += FromBox2D(piece.center) * piece.mass;
   }
   if (area > 0) center /= area;
-  const float least = glm::dot(center, center) * 1.001f + kLeastSpread;  // so that rounding leaves some about the centre
+  const float least =
+      glm::dot(center, center) * 1.001f + kLeastSpread;  // so that rounding leaves some about the centre
   const float spread = area > 0 ? std::max(moment / area, least) : 1;
   const b2MassData whole{mover.body->mass_, ToBox2D(center), mover.body->mass_ * spread};
   mover.simulated->SetMassData(&whole);

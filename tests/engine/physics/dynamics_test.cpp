@@ -108,7 +108,9 @@ TEST_F(DynamicsTest, NoOrderOfScalingHidingAndReparentingBreaksTheSimulation) {
   }
   for (const Ref<Object>& object : objects) object->SetActive(false);
   Step();
-  const auto count = [&](char sign) { return std::ranges::count(zone.heard, sign, [](auto& word) { return word[0]; }); };
+  const auto count = [&](char sign) {
+    return std::ranges::count(zone.heard, sign, [](auto& word) { return word[0]; });
+  };
   EXPECT_GT(count('+'), 100);
   EXPECT_EQ(count('+'), count('-'));
 }
