@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class Transfer;
+
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
 struct RequestOptions {
@@ -78,7 +80,7 @@ class Request : public Job {
 
  private:
   friend class Network;
-  class Transfer;
+  friend class Transfer;
 
   void Finish(Outcome outcome, std::string error = {});
 
@@ -89,6 +91,7 @@ class Request : public Job {
   Outcome outcome_ = Outcome::Running;
   int status_ = 0;
   HttpHeaders headers_;
+  std::string arriving_;
   std::int64_t received_ = 0;
 };
 

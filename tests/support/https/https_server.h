@@ -13,7 +13,7 @@ class HttpsServer {
     None,
     NotFound,
     ServerError,  ///< status 500
-    Stall,        ///< half the body, and then silence until the client gives up or the mishap is changed
+    Stall,        ///< half the body, then silence; a change of mishap cuts the connection
     Cut,          ///< half the body, and then the connection is closed
   };
 
