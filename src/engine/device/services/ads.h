@@ -1,7 +1,7 @@
 #pragma once
 
-#include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,7 +11,7 @@
 
 namespace engine {
 
-class Object;
+class StandInScreen;
 
 ENGINE_ENUM(AdKind, int, Banner, Interstitial, Rewarded);
 ENGINE_ENUM(BannerPosition, int, TopCenter, TopLeft, TopRight, BottomCenter, BottomLeft, BottomRight, Undefined = 7);
@@ -100,7 +100,7 @@ class Ads final : public StandIn {
 
   Event<AdKind> on_loaded;
   Event<AdKind, const std::string&> on_load_failed;
-  /// A full-screen ad has opened, or the banner has appeared or been refreshed.
+  /// A full-screen ad has opened, or the banner has first appeared or been refreshed.
   Event<const AdImpression&> on_impression;
   Event<AdKind, const std::string&> on_show_failed;
   Event<AdKind> on_clicked;
@@ -111,27 +111,28 @@ class Ads final : public StandIn {
  private:
   struct Supply {
     bool loaded = false;
-    bool loading = false;
-    double next_try = 0;
+    double next_load = 0;  // real time
   };
 
   void Step();
   void Load(AdKind kind);
   void StepBanner();
   void Open(AdKind kind);
-  void Closed(AdKind kind);
+  void FailToShow(AdKind kind, const std::string& why);
+  void NoticeClosing();
+  void ReportClicks(StandInScreen& screen, AdKind kind);
   void CountImpression(AdKind kind);
-  Supply& SupplyOf(AdKind kind) { return supplies_[static_cast<int>(kind)]; }
 
   AdKinds enabled_ = 0;
-  std::array<Supply, 3> supplies_;
-  bool showing_ = false;
-  double interval_start_ = -1e9;
+  std::map<AdKind, Supply> supplies_;
+  std::optional<AdKind> showing_;
+  Ref<StandInScreen> screen_;
+  std::optional<double> interval_start_;
 
   bool banner_on_ = false;
   BannerPosition banner_position_ = BannerPosition::BottomCenter;
   float until_banner_refresh_ = 0;
-  Ref<Object> banner_;
+  Ref<StandInScreen> banner_;
 };
 
 }  // namespace engine

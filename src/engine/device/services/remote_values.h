@@ -40,7 +40,7 @@ class RemoteValues final : public StandIn {
   Values served;
 
  private:
-  bool IsServerReachable() const;
+  void ReceiveEngineSettings();
 
   Values active_;
   Values engine_settings_;

@@ -33,7 +33,9 @@ class StandIn : public Tracked {
   explicit StandIn(std::string_view name);
 
   void ThrowIfMissing() const;
-  bool IsFailing() const { return health != ServiceHealth::Working; }
+  void ThrowUnlessWorking() const;
+  /// Working, on a mobile device that is online.
+  bool CanReachServer() const;
   /// Answers that fall due in one frame come in the order in which they were given.
   void Answer(Thread thread, Callback<> answer, int frames = kAnswerFrames);
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/core/routine.h"
 #include "engine/device/services/stand_in.h"
 
 namespace engine {
@@ -23,6 +24,8 @@ class StoreReview final : public StandIn {
   int TimesAsked() const { return times_asked_; }
 
  private:
+  Routine ShowSheet(Callback<> on_complete, Callback<> on_failed);
+
   int times_asked_ = 0;
 };
 

@@ -1,0 +1,10 @@
+#include "engine/device/services/register.h"
+
+#include "engine/device/services/stand_in_screen.h"
+#include "engine/scene/registry.h"
+
+namespace engine {
+
+void RegisterDeviceServices(Registry& registry) { registry.Add<StandInScreen>(); }
+
+}  // namespace engine

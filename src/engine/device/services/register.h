@@ -1,0 +1,9 @@
+#pragma once
+
+namespace engine {
+
+class Registry;
+
+void RegisterDeviceServices(Registry& registry);
+
+}  // namespace engine
