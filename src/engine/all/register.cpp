@@ -1,6 +1,7 @@
 #include "engine/all/register.h"
 
 #include "engine/audio/register.h"
+#include "engine/device/services/register.h"
 #include "engine/input/register.h"
 #include "engine/particles/register.h"
 #include "engine/physics/register.h"
@@ -18,6 +19,7 @@ void RegisterEngine(Registry& registry) {
   RegisterParticles(registry);
   RegisterRig(registry);
   RegisterAudio(registry);
+  RegisterDeviceServices(registry);
 }
 
 }  // namespace engine

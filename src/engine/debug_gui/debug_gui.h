@@ -27,7 +27,7 @@ struct Style {
   float font_size = 16;  ///< in pixels
   bool framed = true;    ///< a button without a frame is only a place to tap
 
-  float LineHeight() const { return font_size; }
+  float LineHeight() const { return 1.25f * font_size; }
 };
 
 /// Raised once a frame, after the late steps. The widget functions throw anywhere else.

@@ -22,7 +22,8 @@ class AdsTest : public testing::Test {
     app.StartWith(R"([{name: Game, with: {ui.Router: , ui.Canvas: {order: 32766}}, children: [
       {name: Button, with: {ui.Rect: {anchor: Fill}, ui.Image: , ui.Button: }}]}])");
     FindFirst<ui::Button>()->on_click += {WholeRun(), [this] { heard.push_back("game"); }};
-    ads.on_impression += {WholeRun(), [this](const AdImpression& seen) { Hear(fmt::format("seen {}", seen.depth), seen.kind); }};
+    ads.on_impression +=
+        {WholeRun(), [this](const AdImpression& seen) { Hear(fmt::format("seen {}", seen.depth), seen.kind); }};
     ads.on_show_failed += {WholeRun(), [this](AdKind kind, const std::string&) { Hear("failed", kind); }};
     ads.on_clicked += {WholeRun(), [this](AdKind kind) { Hear("clicked", kind); }};
     ads.on_closed += {WholeRun(), [this](AdKind kind) { Hear("closed", kind); }};
@@ -36,7 +37,8 @@ class AdsTest : public testing::Test {
     return std::exchange(heard, {});
   }
   void ShowWhenReady(AdKind kind) {
-    robot.Until("an ad", [&] { return ads.IsReady(kind); }, 40);
+    robot.Until(
+        "an ad", [&] { return ads.IsReady(kind); }, 40);
     ads.Show(kind);
   }
 
@@ -89,7 +91,8 @@ TEST_F(AdsTest, EveryShowEndsInClosedOrFailed) {
 
   ads.health = ServiceHealth::Failing;
   int failed_loads = 0;
-  ads.on_load_failed += {WholeRun(), [&](AdKind kind, const std::string&) { failed_loads += kind == AdKind::Interstitial; }};
+  ads.on_load_failed +=
+      {WholeRun(), [&](AdKind kind, const std::string&) { failed_loads += kind == AdKind::Interstitial; }};
   ShowWhenReady(AdKind::Interstitial);
   robot.Wait(7);
   EXPECT_THAT(Heard(), ElementsAre("failed Interstitial"));

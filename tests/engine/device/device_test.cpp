@@ -25,9 +25,14 @@ TEST(Device, LocalesGiveTheStoredLanguageNumbers) {
     const char* locale;
     int number;
     const char* name;
-  } cases[] = {{"en", 10, "English"},     {"ru_RU.UTF-8", 30, "Russian"},      {"uk_UA@euro", 38, "Ukrainian"},
-               {"zh", 6, "Chinese"},      {"zh_TW", 41, "ChineseTraditional"}, {"hi_IN", 42, "Hindi"},
-               {"fil_PH", 42, "Filipino"}, {"C.UTF-8", 42, ""}};
+  } cases[] = {{"en", 10, "English"},
+               {"ru_RU.UTF-8", 30, "Russian"},
+               {"uk_UA@euro", 38, "Ukrainian"},
+               {"zh", 6, "Chinese"},
+               {"zh_TW", 41, "ChineseTraditional"},
+               {"hi_IN", 42, "Hindi"},
+               {"fil_PH", 42, "Filipino"},
+               {"C.UTF-8", 42, ""}};
   for (const auto& [locale, number, name] : cases) {
     const TestApp app([](Registry&) {}, {.language = locale});
     EXPECT_EQ(static_cast<int>(Device::Current().Language()), number) << locale;

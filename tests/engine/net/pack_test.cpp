@@ -175,7 +175,8 @@ TEST_F(PackTest, AMissingFileABadManifestAndTwinNamesAreErrors) {
   EXPECT_EQ(app.Claim("no such file"), 1);
   EXPECT_EQ(Finish(PackRequest::FromFile("/no/such/pack"))->Error(), "No such file");
 
-  for (const std::string& text : {std::string("english"), kOne.Text(), kOne.Text() + " ", "-" + kOne.Text().substr(1) + " a"}) {
+  for (const std::string& text :
+       {std::string("english"), kOne.Text(), kOne.Text() + " ", "-" + kOne.Text().substr(1) + " a"}) {
     EXPECT_FALSE(Pack({"list", {{AssetKind::Manifest, "m", text}}}).FindManifest("m")) << text;
     EXPECT_EQ(app.Claim("not a hash and a name"), 1);
   }

@@ -66,7 +66,8 @@ void Ads::SetBannerPosition(BannerPosition position) {
 
 Box Ads::BannerBox() const {
   const Vec2 scale = Vec2(screen::Size()) / kReference;
-  const Vec2 size = (settings.banner_size == BannerSize::Wide ? kWideBanner : kStandardBanner) * std::min(scale.x, scale.y);
+  const Vec2 size =
+      (settings.banner_size == BannerSize::Wide ? kWideBanner : kStandardBanner) * std::min(scale.x, scale.y);
   const Box safe = Device::Current().SafeArea();
   const Vec2 corner = safe.min + (safe.Size() - size) * AnchorOf(banner_position_);
   return {corner, corner + size};
@@ -112,7 +113,8 @@ void Ads::StepBanner() {
 
   until_banner_refresh_ -= clock::RealDelta();
   if (until_banner_refresh_ > 0) return;
-  until_banner_refresh_ = settings.banner_refresh_interval > 0 ? static_cast<float>(settings.banner_refresh_interval) : INFINITY;
+  until_banner_refresh_ =
+      settings.banner_refresh_interval > 0 ? static_cast<float>(settings.banner_refresh_interval) : INFINITY;
   CountImpression(AdKind::Banner);
 }
 

@@ -24,13 +24,15 @@ fs::path StoredFile() { return Run::Current().Settings().data_dir / "remote-valu
 RemoteValues::Values ReadValues(const fs::path& file) {
   const auto text = ReadFile(file);
   if (!text) return {};
-  const Json json = Json::parse(*text, [](int depth, auto, auto&) { return depth < kDeepestValue; }, false);
+  const Json json = Json::parse(
+      *text, [](int depth, auto, auto&) { return depth < kDeepestValue; }, false);
   if (!json.is_object()) {
     log::Warning("{} is passed over: it is not a JSON object", file.string());
     return {};
   }
   RemoteValues::Values values;
-  for (const auto& [key, value] : json.items()) values[key] = value.is_string() ? value.get<std::string>() : value.dump();
+  for (const auto& [key, value] : json.items())
+    values[key] = value.is_string() ? value.get<std::string>() : value.dump();
   return values;
 }
 

@@ -22,7 +22,9 @@ void StandIn::ThrowUnlessWorking() const {
   if (health == ServiceHealth::Failing) throw std::runtime_error(fmt::format("the {} has failed", name_));
 }
 
-bool StandIn::CanReachServer() const { return health == ServiceHealth::Working && Device::Current().IsMobile() && Device::Current().IsOnline(); }
+bool StandIn::CanReachServer() const {
+  return health == ServiceHealth::Working && Device::Current().IsMobile() && Device::Current().IsOnline();
+}
 
 void StandIn::Answer(Thread thread, Callback<> answer, int frames) {
   pending_.push_back({clock::Frame() + frames, thread, std::move(answer)});

@@ -40,7 +40,9 @@ StoreUpdate::StoreUpdate() : StandIn("update service") {}
 void StoreUpdate::Check(Listener listener) {
   ThrowIfMissing();
   int frames = 0;
-  const auto answer_next = [&](Callback<> answer) { Answer(Thread::Worker, std::move(answer), frames += kAnswerFrames); };
+  const auto answer_next = [&](Callback<> answer) {
+    Answer(Thread::Worker, std::move(answer), frames += kAnswerFrames);
+  };
   if (offered_bytes > 0 && CanReachServer()) {
     answer_next({this, std::bind_front(listener.on_begin, offered_bytes)});
     for (int step = 1; step <= kDownloadSteps; ++step) {
