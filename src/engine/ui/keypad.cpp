@@ -50,6 +50,11 @@ Ref<Object> OpenKeypad(Callback<char> on_key) {
   tray->GetRect().SetPivot({0.5f, 0});
   tray->GetRect().SetOwnSize({0, kHeight});
 
+  // As a control, the tray keeps the selection on the keypad when a finger lands between two keys.
+  const Ref<Control> backing = keys->Add<Control>();
+  backing->pressed_scale = 1;
+  backing->pressed_tint = kWhite;
+
   const Ref<Row> row = keys->Add<Row>();
   row->spacing = kGap;
   row->padding = Vec4{kGap};

@@ -37,6 +37,8 @@ class ClickTarget {
 
 class DragTarget {
  public:
+  /// A finger has gone down that may yet drag it.
+  virtual void OnGrab(const Pointer&) {}
   /// The finger has left the spot where it went down. The first `OnDrag` follows at once.
   virtual void OnDragStart(const Pointer&) {}
   /// In each frame in which the finger has moved.

@@ -51,6 +51,7 @@ class Rect final : public Component {
   Box WorldBox() const;
 
   /// Where the ray through that pixel meets its plane, as its canvas is seen: in the world, or in the object's space.
+  /// These three need a canvas above it.
   Vec3 ScreenToWorld(Vec2 pixel) const;
   Vec2 ScreenToLocal(Vec2 pixel) const { return Vec2(GetObject().ToLocal(ScreenToWorld(pixel))); }
   Vec2 LocalToScreen(Vec2 point) const;

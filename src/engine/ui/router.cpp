@@ -73,6 +73,7 @@ class Routing final : public Tracked {
     clicked_ = NearestWith<ClickTarget>(pointer_.hit);
     dragged_ = NearestWith<DragTarget>(pointer_.hit);
     Send(pressed_, &PressTarget::OnPointerDown);
+    Send(dragged_, &DragTarget::OnGrab);
   }
 
   void Follow(const Touch& touch) {

@@ -77,7 +77,6 @@ void ScrollView::OnDisable() {
 void ScrollView::OnDragStart(const Pointer& pointer) {
   if (!content) return;
   dragged_ = true;
-  velocity_ = {};
   grip_ = content->AnchoredPosition() - GetRect().ScreenToLocal(pointer.position - pointer.delta);
 }
 

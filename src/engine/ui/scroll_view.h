@@ -39,6 +39,7 @@ class ScrollView final : public Element, public DragTarget {
  private:
   void OnDisable() override;
   void OnLateFrame() override;
+  void OnGrab(const Pointer&) override { velocity_ = {}; }
   void OnDragStart(const Pointer& pointer) override;
   void OnDrag(const Pointer& pointer) override;
   void OnDragEnd(const Pointer& pointer) override;

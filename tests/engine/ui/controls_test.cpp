@@ -61,6 +61,7 @@ TEST_F(ControlsTest, AFieldIsTypedOnItsKeypadUntilSomethingElseIsTouched) {
 
   Tap({0, 0});
   for (const char* key : {"Erase", "8", "3", "7", "Erase", "0"}) tap_key(key);
+  Tap({-637, -300});  // beside the first key
   input::feed::Type("x5");
   app.Frames();
   EXPECT_EQ(field->Value(), "8305");
@@ -109,6 +110,15 @@ TEST_F(ScrollTest, AFlingGlidesOnAndARestingFingerDoesNot) {
   ASSERT_TRUE(app.Until([&] { return view->Velocity() == Vec2{}; }));
   EXPECT_GT(Offset().y, 600);
   EXPECT_LT(Offset().y, 1200);
+}
+
+TEST_F(ScrollTest, ATouchStopsTheGlide) {
+  view->SetVelocity({0, 600});
+  app.Frames(5);
+  const Vec2 caught_at = Offset();
+  Press({0, 0});
+  app.Frames(5);
+  EXPECT_EQ(Offset(), caught_at);
 }
 
 TEST_F(ScrollTest, ItResistsBeyondAnEndAndSpringsBack) {
