@@ -27,7 +27,8 @@ class StandIn : public Tracked {
   ServiceHealth health = ServiceHealth::Working;
 
  protected:
-  /// A real service answers on a thread of its own. Ours does so while the frame waits, which keeps a run repeatable.
+  /// A real service answers on a thread of its own. Ours does so while the frame waits, which keeps a run repeatable
+  /// and lets the answer call the service again.
   enum class Thread { Main, Worker };
 
   explicit StandIn(std::string_view name);
