@@ -1,5 +1,6 @@
 #include "engine/all/register.h"
 
+#include "engine/animator/register.h"
 #include "engine/audio/register.h"
 #include "engine/device/services/register.h"
 #include "engine/input/register.h"
@@ -18,6 +19,7 @@ void RegisterEngine(Registry& registry) {
   RegisterPhysics(registry);
   RegisterParticles(registry);
   RegisterRig(registry);
+  RegisterAnimator(registry);
   RegisterAudio(registry);
   RegisterDeviceServices(registry);
 }

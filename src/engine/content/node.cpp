@@ -72,6 +72,11 @@ const Node* Node::Find(std::string_view key) const {
   return found == entries.end() ? nullptr : &*found;
 }
 
+std::span<const Node> Node::EntriesOf(std::string_view key) const {
+  const Node* map = Find(key);
+  return map ? map->Entries() : std::span<const Node>{};
+}
+
 const Node& Node::Require(std::string_view key) const {
   const Node* value = Find(key);
   if (!value) Fail("\"{}\" is missing", key);
@@ -87,6 +92,11 @@ void Node::AllowOnly(std::initializer_list<std::string_view> keys) const {
 
 void Node::Throw(const std::string& problem) const {
   throw ContentError(fmt::format("{}:{}: {}", *file_, line_, problem));
+}
+
+std::span<const Node> OneOrMany(const Node* node) {
+  if (!node) return {};
+  return node->IsText() || node->IsMap() ? std::span(node, 1) : node->Items();
 }
 
 }  // namespace engine

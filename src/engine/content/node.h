@@ -37,6 +37,8 @@ class Node {
 
   /// Null when the map has no such key.
   const Node* Find(std::string_view key) const;
+  /// Of the map under that key; none when there is no such key.
+  std::span<const Node> EntriesOf(std::string_view key) const;
   const Node& Require(std::string_view key) const;
   /// Fails at the first key that is not among these.
   void AllowOnly(std::initializer_list<std::string_view> keys) const;
@@ -62,5 +64,8 @@ class Node {
   std::string text_;
   std::vector<Node> children_;
 };
+
+/// The items of a list, or the one value that is written in its place. None for null.
+std::span<const Node> OneOrMany(const Node* node);
 
 }  // namespace engine

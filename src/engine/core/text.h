@@ -30,4 +30,13 @@ std::optional<T> ParseNumber(std::string_view text) {
   return value;
 }
 
+/// Of the first record with that `name`; -1 when there is none.
+template <class Record>
+int IndexOfNamed(const std::vector<Record>& records, std::string_view name) {
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    if (records[i].name == name) return static_cast<int>(i);
+  }
+  return -1;
+}
+
 }  // namespace engine

@@ -19,11 +19,6 @@ bool IsSetting(std::string_view key) {
   return key == "length" || key == "speed" || key == "from" || key == "chain" || key == "events";
 }
 
-std::span<const Node> OneOrMany(const Node* node) {
-  if (!node) return {};
-  return node->IsText() ? std::span(node, 1) : node->Items();
-}
-
 std::shared_ptr<const RigClip> EarlierClip(const Node& name, const RigFile& file) {
   auto clip = file.FindClip(name.Text());
   if (!clip) name.Fail("there is no clip \"{}\" above this one, or in the rig that this extends", name.Text());
@@ -117,20 +112,11 @@ void RigClip::ReadChannel(const Node& entry, const RigFile& file) {
 }
 
 void RigClip::ReadShowings(const Node& node, int slot, const RigFile& file) {
-  const auto add = [&](float time, const Node& name) {
+  ForEachStep(node, length_, [&](float time, const Node& name) {
     const int attachment = name.IsNull() ? RigPose::kNothing : file.FindAttachment(slot, name.Text());
     if (attachment < 0 && !name.IsNull()) name.Fail("\"{}\" is not among this slot's pictures", name.Text());
     showings_.push_back({slot, time, attachment});
-  };
-
-  if (node.IsMap()) {
-    for (const Node& entry : node.Entries()) add(ReadKeyTime(entry), entry);
-  } else if (node.IsList()) {
-    const float each = length_ / static_cast<float>(node.Items().size());
-    for (float i = 0; const Node& item : node.Items()) add(each * i++, item);
-  } else {
-    add(0, node);
-  }
+  });
   std::ranges::stable_sort(showings_, {}, &Showing::time);
 }
 

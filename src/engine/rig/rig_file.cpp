@@ -15,17 +15,6 @@ struct Shelf {
 
 PerRun<Shelf> shelf;
 
-template <class Named>
-int IndexOf(const std::vector<Named>& list, std::string_view name) {
-  const auto found = std::ranges::find(list, name, &Named::name);
-  return found == list.end() ? -1 : static_cast<int>(found - list.begin());
-}
-
-std::span<const Node> EntriesOf(const Node& map, std::string_view key) {
-  const Node* node = map.Find(key);
-  return node ? node->Entries() : std::span<const Node>{};
-}
-
 /// Empty when there is none.
 Picture FindPicture(std::string_view name, std::string_view drawing) {
   if (name.find_first_of("#/") != name.npos) return Picture::Find(name);
@@ -57,8 +46,8 @@ class RigReader : private Reader {
     ReadIfGiven(top, "mix", file_.mix);
     ChooseDrawing(top);
 
-    for (const Node& bone : EntriesOf(top, "bones")) ReadBone(bone);
-    for (const Node& slot : EntriesOf(top, "slots")) ReadSlot(slot);
+    for (const Node& bone : top.EntriesOf("bones")) ReadBone(bone);
+    for (const Node& slot : top.EntriesOf("slots")) ReadSlot(slot);
     if (file_.slots.empty()) {
       for (const Picture& picture : Picture::AllIn(file_.drawing)) {
         NewSlot(picture.Name()).attachments = {{picture.Name(), picture.Name()}};
@@ -67,7 +56,7 @@ class RigReader : private Reader {
     if (const Node* skins = top.Find("skins")) ReadSkins(*skins);
     for (RigFile::Skin& skin : file_.skins) Dress(skin);
     CheckAttachments();
-    for (const Node& clip : EntriesOf(top, "clips")) ReadClip(clip);
+    for (const Node& clip : top.EntriesOf("clips")) ReadClip(clip);
     return std::move(file_);
   }
 
@@ -144,8 +133,8 @@ class RigReader : private Reader {
 
   void Attach(const Node& where, int slot, const std::string& name, const std::string& picture) {
     auto& attachments = file_.slots[slot].attachments;
-    if (IndexOf(attachments, name) < 0) attachments.push_back({name});
-    const int index = IndexOf(attachments, name);
+    if (IndexOfNamed(attachments, name) < 0) attachments.push_back({name});
+    const int index = IndexOfNamed(attachments, name);
     attachments[index].picture = picture;
     mentions_.push_back({&where, slot, index});
   }
@@ -182,7 +171,7 @@ class RigReader : private Reader {
 
   const RigFile::Skin* KnownSkin(std::string_view name) const {
     for (const auto* skins : {&file_.skins, &inherited_skins_}) {
-      if (const int index = IndexOf(*skins, name); index >= 0) return &(*skins)[index];
+      if (const int index = IndexOfNamed(*skins, name); index >= 0) return &(*skins)[index];
     }
     return nullptr;
   }
@@ -200,8 +189,8 @@ class RigReader : private Reader {
     const Node* like = node.Find("like");
     RigFile::Skin skin = like ? SkinNamed(*like, like->Text()) : RigFile::Skin{};
     if (const Node* drawing = node.Find("drawing")) skin.drawing = ReadDrawing(*drawing);
-    for (const Node& tint : EntriesOf(node, "tints")) skin.tints[SlotNamed(tint, tint.Key())] = Read<Color>(tint);
-    for (const Node& entry : EntriesOf(node, "pictures")) {
+    for (const Node& tint : node.EntriesOf("tints")) skin.tints[SlotNamed(tint, tint.Key())] = Read<Color>(tint);
+    for (const Node& entry : node.EntriesOf("pictures")) {
       if (!IsShown(entry.Key())) entry.Fail("no slot shows a picture \"{}\"", entry.Key());
       const std::string& picture = skin.replacements[entry.Key()] = Read<std::string>(entry);
       if (!picture.empty() && !FindPicture(picture, DrawingOf(skin))) entry.Fail("there is no picture \"{}\"", picture);
@@ -269,12 +258,12 @@ const RigFile& RigFile::Load(std::string_view name) {
   }
 }
 
-int RigFile::FindBone(std::string_view bone) const { return IndexOf(bones, bone); }
-int RigFile::FindSlot(std::string_view slot) const { return IndexOf(slots, slot); }
-int RigFile::FindSkin(std::string_view skin) const { return IndexOf(skins, skin); }
+int RigFile::FindBone(std::string_view bone) const { return IndexOfNamed(bones, bone); }
+int RigFile::FindSlot(std::string_view slot) const { return IndexOfNamed(slots, slot); }
+int RigFile::FindSkin(std::string_view skin) const { return IndexOfNamed(skins, skin); }
 
 int RigFile::FindAttachment(int slot, std::string_view attachment) const {
-  return IndexOf(slots[slot].attachments, attachment);
+  return IndexOfNamed(slots[slot].attachments, attachment);
 }
 
 std::shared_ptr<const RigClip> RigFile::FindClip(std::string_view clip) const {

@@ -4,12 +4,6 @@
 #include "engine/rig/rig.h"
 
 namespace engine {
-namespace {
-
-/// Frames that add up to a clip's length must end it, however they round.
-constexpr float kSlack = 1e-4f;
-
-}  // namespace
 
 float Take::ClipTime() const { return Repeats() ? Wrap(time, Length()) : Clamp(time, 0, Length()); }
 
@@ -114,7 +108,7 @@ void Rig::Advance(Track& track, float seconds) {
     }
     track.waited += step;
     seconds -= step;
-    if (until_next > step + kSlack) break;
+    if (until_next > step + kTimeSlack) break;
     Begin(track, track.queue.front());
     track.queue.erase(track.queue.begin());
   }
@@ -142,7 +136,7 @@ void Rig::Run(const std::shared_ptr<Take>& take, float seconds) {
 
   do {
     const float from = take->time;
-    const bool pass_ends = from + seconds + kSlack >= length;
+    const bool pass_ends = from + seconds + kTimeSlack >= length;
     take->time = pass_ends ? length : from + seconds;
     for (const RigClip::Event& event : take->clip_->Events()) {
       if (event.time >= from && (pass_ends || event.time < take->time)) Note({Notice::Kind::Named, take, &event.name});
@@ -154,7 +148,7 @@ void Rig::Run(const std::shared_ptr<Take>& take, float seconds) {
     if (take->completed_) return;
     seconds -= length - from;
     take->time = 0;
-  } while (seconds > kSlack);
+  } while (seconds > kTimeSlack);
 }
 
 /// What the listeners cause is raised in the next step, so they cannot keep this one going for ever.

@@ -72,4 +72,18 @@ float ReadKeyTime(const Node& entry);
 /// The latest time among the keys of a map, which need not all be times; 0 for any other node.
 float LastKeyTime(const Node& node);
 
+/// Calls `step(time, value)` for the keys of something that cannot be blended, written like a curve: by time, as a list
+/// whose items share `length` evenly, or as one value.
+template <class Step>
+void ForEachStep(const Node& node, float length, Step step) {
+  if (node.IsMap()) {
+    for (const Node& entry : node.Entries()) step(ReadKeyTime(entry), entry);
+  } else if (node.IsList()) {
+    const auto count = static_cast<float>(node.Items().size());
+    for (float i = 0; const Node& item : node.Items()) step(length * i++ / count, item);
+  } else {
+    step(0.f, node);
+  }
+}
+
 }  // namespace engine

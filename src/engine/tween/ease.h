@@ -18,6 +18,9 @@ ENGINE_ENUM(Ease, int, Linear, Smooth, Hold,   //
 
 inline constexpr Ease kDefaultEase = Ease::OutQuad;
 
+/// Seconds. Frames that add up to the length of a tween or clip must end it, however they round.
+inline constexpr float kTimeSlack = 1e-4f;
+
 /// Exactly 0 up to `t` = 0 and exactly 1 from `t` = 1. In between, the back and elastic ones overshoot.
 float Eased(Ease ease, float t);
 

@@ -8,8 +8,6 @@
 namespace engine::tween {
 namespace {
 
-/// Frames that add up to a tween's length must end it, however they round.
-constexpr double kSlack = 1e-5;
 constexpr double kEndless = std::numeric_limits<float>::max();
 
 }  // namespace
@@ -26,7 +24,7 @@ bool Timeline::IsInstant() const { return motion_ && seconds_ == 0 && delay_ == 
 
 void Timeline::Step() {
   elapsed_ += real_time_ ? clock::RealDelta() : clock::Delta();
-  if (elapsed_ + kSlack >= delay_) RunTo(elapsed_ - delay_);
+  if (elapsed_ + kTimeSlack >= delay_) RunTo(elapsed_ - delay_);
 }
 
 void Timeline::Pause() {
@@ -94,7 +92,7 @@ void Timeline::RunTo(double time) {
     }
   }
 
-  while (time + kSlack >= length_ * (passes_done_ + 1)) {
+  while (time + kTimeSlack >= length_ * (passes_done_ + 1)) {
     if (!FinishPass()) return;
     if (length_ == 0 && passes_ == Tween::kForever) return;
   }
@@ -169,7 +167,7 @@ void Timeline::ShowMembers(double position) {
   const int restarts = restarts_;
   for (Member& member : members_) {
     Timeline* timeline = member.timeline;
-    if (timeline->killed_ || timeline->finished_ || position + kSlack < member.start) continue;
+    if (timeline->killed_ || timeline->finished_ || position + kTimeSlack < member.start) continue;
     if (!timeline->target_.IsAlive()) return Kill();
     timeline->RunTo(position - member.start);
     if (IsOver() || restarts_ != restarts) return;

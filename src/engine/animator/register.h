@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/registry.h"
+
+namespace engine {
+
+void RegisterAnimator(Registry& registry);
+
+}  // namespace engine
