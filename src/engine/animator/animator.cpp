@@ -58,7 +58,8 @@ void Animator::ReadMachine(const Node& top) {
   top.AllowOnly({"parameters", "states", "any"});
   for (const Node& node : top.EntriesOf("parameters")) {
     Parameter& parameter = parameters_.emplace_back(Parameter{node.Key(), node.Text() == "trigger"});
-    if (!parameter.is_trigger && node.Text() != "false") parameter.first = node.Text() == "true" ? 1 : Reader().Read<int>(node);
+    if (!parameter.is_trigger && node.Text() != "false")
+      parameter.first = node.Text() == "true" ? 1 : Reader().Read<int>(node);
     parameter.value = parameter.first;
   }
 
@@ -77,7 +78,8 @@ std::vector<Animator::Transition> Animator::ReadTransitions(const Node* node) co
     if (transition.to < 0) to.Fail("there is no state \"{}\"", to.Text());
     if (item.IsMap()) {
       item.AllowOnly({"to", "when", "after", "blend"});
-      for (const Node& condition : OneOrMany(item.Find("when"))) transition.conditions.push_back(ReadCondition(condition));
+      for (const Node& condition : OneOrMany(item.Find("when")))
+        transition.conditions.push_back(ReadCondition(condition));
       Reader().ReadIfGiven(item, "after", transition.after);
       Reader().ReadIfGiven(item, "blend", transition.blend);
     }
@@ -151,7 +153,8 @@ const Animator::Transition* Animator::DueTransition() const {
 }
 
 bool Animator::UsesTrigger(const Transition& transition) const {
-  return std::ranges::any_of(transition.conditions, [&](const Condition& condition) { return parameters_[condition.parameter].is_trigger; });
+  return std::ranges::any_of(transition.conditions,
+                             [&](const Condition& condition) { return parameters_[condition.parameter].is_trigger; });
 }
 
 bool Animator::IsDue(const Transition& transition) const {
@@ -164,7 +167,8 @@ bool Animator::IsDue(const Transition& transition) const {
   const double exit = *transition.after * clip.Length() - kTimeSlack;
   if (!stepped_ || time_ < exit) return false;
   // A loop can be left only at that point of a pass.
-  return !clip.Loops() || std::floor((time_ - exit) / clip.Length()) != std::floor((time_before_ - exit) / clip.Length());
+  return !clip.Loops() ||
+         std::floor((time_ - exit) / clip.Length()) != std::floor((time_before_ - exit) / clip.Length());
 }
 
 void Animator::Enter(int state, float blend) {
@@ -186,7 +190,8 @@ void Animator::Advance(float seconds) {
 
   if (!had_run_out || time_before_ < blend_) {
     const double clip_time = clip.Loops() ? std::fmod(time_, length) : time_ + kTimeSlack < length ? time_ : length;
-    clip.Write(static_cast<float>(clip_time), time_ < blend_ ? Eased(Ease::Smooth, static_cast<float>(time_ / blend_)) : 1);
+    clip.Write(static_cast<float>(clip_time),
+               time_ < blend_ ? Eased(Ease::Smooth, static_cast<float>(time_ / blend_)) : 1);
   }
   if (!had_run_out) FireCues(first_step ? -1 : time_before_ + kTimeSlack, time_ + kTimeSlack);
 }

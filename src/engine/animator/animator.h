@@ -12,9 +12,9 @@ namespace engine {
 
 /// A small state machine, each of whose states plays a clip on its object and those near it.
 ///
-/// It writes only while it is running. Whenever it stops, through its own switch or its object's, it returns to its first
-/// state and its parameters' first values. Parameters set on an inactive object are ignored. An unknown parameter or
-/// state is logged as a fault.
+/// It writes only while it is running. Whenever it stops, through its own switch or its object's, it returns to its
+/// first state and its parameters' first values. Parameters set on an inactive object are ignored. An unknown parameter
+/// or state is logged as a fault.
 class Animator final : public Component {
  public:
   static constexpr char kSuffix[] = ".animator.yaml";

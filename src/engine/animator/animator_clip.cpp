@@ -120,14 +120,17 @@ void AnimatorClip::ReadKeys(const Node& entry, Object& target, Reader& reader) {
 void AnimatorClip::ReadFieldKeys(const Node& entry, Object& target, Reader& reader) {
   const std::string_view key = entry.Key();
   const std::size_t dot = key.rfind('.');
-  if (dot == key.npos) entry.Fail("expected x, y, z, angle, scale, scale-x, scale-y, active or Class.field, not \"{}\"", key);
+  if (dot == key.npos)
+    entry.Fail("expected x, y, z, angle, scale, scale-x, scale-y, active or Class.field, not \"{}\"", key);
 
   for (const auto& component : target.Components()) {
     if (component->GetDescription().name != key.substr(0, dot)) continue;
     const Field* field = component->GetDescription().FindField(key.substr(dot + 1));
     if (!field) entry.Fail("{} has no field \"{}\"", key.substr(0, dot), key.substr(dot + 1));
-    if (AddChannelIfOfType<float>(entry, reader, *component, *field) || AddChannelIfOfType<Color>(entry, reader, *component, *field) ||
-        AddChannelIfOfType<Vec2>(entry, reader, *component, *field) || AddChannelIfOfType<Vec3>(entry, reader, *component, *field)) {
+    if (AddChannelIfOfType<float>(entry, reader, *component, *field) ||
+        AddChannelIfOfType<Color>(entry, reader, *component, *field) ||
+        AddChannelIfOfType<Vec2>(entry, reader, *component, *field) ||
+        AddChannelIfOfType<Vec3>(entry, reader, *component, *field)) {
       return;
     }
     return AddSteps(entry, [&](const Node& node) {
@@ -150,7 +153,8 @@ void AnimatorClip::ReadCalls(const Node& node, Reader& reader) {
 }
 
 template <class T>
-void AnimatorClip::AddChannel(const Node& entry, Reader& reader, Owner owner, std::function<T()> get, std::function<void(T)> set) {
+void AnimatorClip::AddChannel(const Node& entry, Reader& reader, Owner owner, std::function<T()> get,
+                              std::function<void(T)> set) {
   auto curve = CurveOf<T>::Read(entry, reader, {length_, Ease::Smooth, get()});
   channels_.push_back(std::make_unique<CurveChannel<T>>(owner, std::move(get), std::move(set), std::move(curve)));
 }
@@ -159,7 +163,8 @@ template <class T>
 bool AnimatorClip::AddChannelIfOfType(const Node& entry, Reader& reader, Component& component, const Field& field) {
   if (field.type->id != typeid(T)) return false;
   T* const place = static_cast<T*>(field.In(Instance(component)));
-  AddChannel<T>(entry, reader, &component, [place] { return *place; }, [place](T value) { *place = value; });
+  AddChannel<T>(
+      entry, reader, &component, [place] { return *place; }, [place](T value) { *place = value; });
   return true;
 }
 

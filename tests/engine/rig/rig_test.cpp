@@ -19,7 +19,8 @@ class Rigs : public testing::Test {
     app.StartWith(fmt::format(R"(
 - name: Doll
   with: {{Rig: {{file: {}}}, RigRenderer: }}
-  children: [{{name: Hand, with: {{BoneFollower: {{bone: arm, at: [350, 200]}}}}}}])", file));
+  children: [{{name: Hand, with: {{BoneFollower: {{bone: arm, at: [350, 200]}}}}}}])",
+                              file));
     rig = FindFirst<Rig>();
     rig->on_complete += {rig, [this](const Take& take) { heard.push_back("complete " + take.ClipName()); }};
     rig->on_end += {rig, [this](const Take& take) { heard.push_back("end " + take.ClipName() + take.label); }};
@@ -79,7 +80,8 @@ TEST_F(Rigs, EveryPassCompletesButAnInterruptionOnlyEnds) {
   app.Wait(2.25f);
   rig->Play("Idle");
   app.Frames();
-  EXPECT_THAT(heard, ElementsAre("Lift", "Half", "Up", "complete Raise", "Lift", "Half", "Up", "complete Raise", "Lift", "end Raise"));
+  EXPECT_THAT(heard, ElementsAre("Lift", "Half", "Up", "complete Raise", "Lift", "Half", "Up", "complete Raise", "Lift",
+                                 "end Raise"));
 }
 
 TEST_F(Rigs, ATakeEndsOnceWhenReplacedOrWhenItRunsOutAlone) {
@@ -199,7 +201,8 @@ TEST_F(Rigs, AMistakeInAFileNamesItsLine) {
   for (int i = 0; const auto& [line, complaint] : kCases) {
     const std::string name = fmt::format("bad{}", i++);
     app.Write(name + RigFile::kSuffix, fmt::format("extends: rig/doll\n{}", line));
-    EXPECT_THAT([&] { RigFile::Load(name); }, testing::ThrowsMessage<ContentError>(testing::AllOf(HasSubstr(".rig.yaml:2"), HasSubstr(complaint))));
+    EXPECT_THAT([&] { RigFile::Load(name); },
+                testing::ThrowsMessage<ContentError>(testing::AllOf(HasSubstr(".rig.yaml:2"), HasSubstr(complaint))));
   }
   app.Write("ring.rig.yaml", "extends: ring");
   EXPECT_THROW(RigFile::Load("ring"), ContentError);

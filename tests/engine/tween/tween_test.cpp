@@ -141,7 +141,9 @@ TEST_F(Tweens, APathMayStartWhereTheObjectIsAndPassesEveryPoint) {
     tween::KillAllOf(thing);
 
     std::vector<int> reached;
-    tween::MoveAlong(thing, {{2, 2, 0}, {2, 2, 0}, {5, 0, 1}}, 1, kind).OnWaypoint({&owner, [&](int point) { reached.push_back(point); }});
+    tween::MoveAlong(thing, {{2, 2, 0}, {2, 2, 0}, {5, 0, 1}}, 1, kind).OnWaypoint({&owner, [&](int point) {
+                                                                                      reached.push_back(point);
+                                                                                    }});
     app.Wait(1);
     EXPECT_THAT(reached, ElementsAre(1, 2, 3));
     EXPECT_EQ(thing->Position(), Vec3(5, 0, 1));
