@@ -1,9 +1,13 @@
 #include "app/game.h"
 
 #include "engine/all/register.h"
+#include "framework/core/register.h"
 
 namespace app {
 
-void RegisterGame(engine::Registry& registry) { engine::RegisterEngine(registry); }
+void RegisterGame(engine::Registry& registry) {
+  engine::RegisterEngine(registry);
+  Qor::RegisterCore(registry);
+}
 
 }  // namespace app

@@ -60,6 +60,9 @@ class Callback {
   /// False when empty or when the owner is dead.
   explicit operator bool() const { return call_ && (owner_.IsEmpty() || owner_.IsAlive()); }
 
+  /// True when it never had anything to call.
+  bool IsEmpty() const { return !call_; }
+
   void operator()(Args... args) const {
     if (*this) call_(*this, std::forward<Args>(args)...);
   }

@@ -29,6 +29,11 @@ std::string TypeName(const std::type_info& type) {
   return name;
 }
 
+std::string ShortTypeName(const std::type_info& type) {
+  const std::string name = TypeName(type);
+  return name.substr(name.rfind('.', name.find('<')) + 1);
+}
+
 std::string ToLower(std::string_view text) {
   std::string lower(text);
   std::ranges::transform(lower, lower.begin(), Lower);

@@ -11,6 +11,8 @@ namespace engine {
 
 /// The name that files and log lines use: "QorStudio.Geyser". The engine's own namespace is left out: "Sprite".
 std::string TypeName(const std::type_info& type);
+/// Without any namespace: "Geyser".
+std::string ShortTypeName(const std::type_info& type);
 
 /// Only the ASCII letters count as having a case.
 std::string ToLower(std::string_view text);

@@ -8,7 +8,7 @@ namespace Qor {
 template <class Service, class... Args>
 class AgentEvent {
  public:
-  explicit AgentEvent(SafeEvent<Args...>& event) : event_(event) {}
+  AgentEvent(SafeEvent<Args...>& event) : event_(event) {}
 
   void operator+=(engine::Callback<Args...> subscriber) const {
     if (Service::BeforeSubscribe()) event_ += std::move(subscriber);

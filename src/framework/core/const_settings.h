@@ -25,6 +25,10 @@ class ConstSettings {
   static std::string GetApplicationAlias();
   static std::string GetApplicationAlias(engine::Platform platform);
 
+  /// The store module's call, when it registers: `store_id` gives the id in the app's own record, if that is known and
+  /// is of `bundle_id`.
+  static void SetStoreIdSource(std::string (*store_id)(std::string_view bundle_id));
+
   /// These three are empty where there is no store.
   static std::string GetApplicationMarketURL();
   static std::string GetMarketURL(std::string_view app_alias);

@@ -4,6 +4,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/callback.h"
 #include "engine/core/enum.h"
 #include "engine/scene/object.h"
 
@@ -37,6 +38,10 @@ class HiddenMenuExtensions {
   static void AddGUIBlock(std::string name, Block method, int priority = 0);
   static void AddOnClosed(std::string name, Closed method, int priority = 0);
 
+  /// What the button "Rate app" does. Until the rating module has set it, that opens the app's store page.
+  static engine::Callback<>& RateApp();
+
+  /// Highest priority first.
   static const std::vector<Extension>& All();
 };
 

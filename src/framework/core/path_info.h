@@ -7,6 +7,7 @@
 
 #include "engine/content/fields.h"
 #include "engine/device/device.h"
+#include "engine/net/pack_hash.h"
 #include "framework/core/language.h"
 
 namespace Qor {
@@ -59,7 +60,7 @@ struct PathInfo {
   std::string ToString() const { return Path(Language::None, "", "", "", true); }
 
   /// Drops every downloaded version of the pack at that address but one.
-  static void ClearOtherCachedVersions(std::string_view bundle, std::string_view version_hash);
+  static void ClearOtherCachedVersions(std::string_view bundle, engine::PackHash version);
 
   /// A web address that ends in "/", a resource folder, nothing, or "main" for the settings' content server.
   std::string prefix;
