@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/core/ref.h"
+#include "engine/device/device.h"
+
+namespace Qor {
+
+class WarningPanel;
+
+/// Holds a download until the network may be used, and meanwhile shows a notice or asks about mobile data.
+///
+///     const auto wait = std::make_shared<WaitAllowInternet>(still_wanted, may_show);
+///     co_await wait;
+class WaitAllowInternet final : public engine::Tracked {
+ public:
+  using Question = std::function<bool()>;
+
+  /// The wait ends when `IsStillWaitReachable` says no, and shows nothing while `isDisplayDialog` does. An empty one
+  /// counts as yes.
+  explicit WaitAllowInternet(Question IsStillWaitReachable = {}, Question isDisplayDialog = {});
+  WaitAllowInternet(const WaitAllowInternet&) = delete;
+  ~WaitAllowInternet() override;
+
+  /// One step of the wait, to be asked once a frame.
+  bool IsDone();
+  void HideMessage();
+
+  /// Mobile data does not count as connected. False at the start of every run.
+  static bool isUseWiFiOnly();
+  static void SetUseWiFiOnly(bool wifi_only);
+  static void WarningMessageCancel() { SetUseWiFiOnly(false); }
+  static std::string LangTextWaitNetworcConnection();
+
+ private:
+  void ShowMessage();
+
+  Question IsStillWaitReachable;
+  Question isDisplayDialog;
+  std::optional<engine::Reachability> currentReachability;
+  bool dialogVisible = false;
+  engine::Ref<WarningPanel> panel;
+};
+
+}  // namespace Qor
