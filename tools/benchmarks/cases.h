@@ -13,14 +13,13 @@ struct Case {
 void MovingSprites();
 void ManyParticles();
 void ManyColliders();
-
-inline constexpr Case kCases[] = {{"2000-sprites", MovingSprites}, {"2000-particles", ManyParticles},
-                                  {"200-moving-colliders", ManyColliders},
-                                  /// 1,000 live tweens, 30 rigs and 2,000 particles.
-                                  void BusyStage();
+/// 1,000 live tweens, 30 rigs and 2,000 particles.
+void BusyStage();
 
 inline constexpr Case kCases[] = {
     {"2000-sprites", MovingSprites},
+    {"2000-particles", ManyParticles},
+    {"200-moving-colliders", ManyColliders},
     {"tweens-rigs-particles", BusyStage},
 };
 
