@@ -22,7 +22,7 @@ void BusyStage() {
   for (int i = 0; i < 30; ++i) {
     Instantiate(LoadTemplate("benchmarks/walker"), Anywhere())->Get<Rig>()->Play("Talk", Rig::kLoop, 1);
   }
-  for (int i = 0; i < 10; ++i) Instantiate(LoadTemplate("benchmarks/fountain"), Anywhere());
+  ManyParticles();
 }
 
 }  // namespace benchmarks

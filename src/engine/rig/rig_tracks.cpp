@@ -89,7 +89,12 @@ void Rig::Note(Notice notice) {
   if (!notice.take->ClipName().empty()) notices_.push_back(std::move(notice));
 }
 
-void Rig::OnEnable() { Stepper<Rig, Phase::Rigs>::Join(*this); }
+void Rig::OnEnable() {
+  constexpr std::size_t kNoticesInABusyFrame = 8;
+  notices_.reserve(kNoticesInABusyFrame);
+  if (raising_.empty()) raising_.reserve(kNoticesInABusyFrame);  // a listener may be what enables it
+  Stepper<Rig, Phase::Rigs>::Join(*this);
+}
 
 void Rig::Step() {
   const float seconds = (real_time ? clock::RealDelta() : clock::Delta()) * std::max(speed, 0.f);
