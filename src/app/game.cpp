@@ -2,12 +2,14 @@
 
 #include "engine/all/register.h"
 #include "framework/core/register.h"
+#include "framework/ui/register.h"
 
 namespace app {
 
 void RegisterGame(engine::Registry& registry) {
   engine::RegisterEngine(registry);
   Qor::RegisterCore(registry);
+  Qor::RegisterUi(registry);
 }
 
 }  // namespace app

@@ -12,9 +12,8 @@ namespace Qor {
 class DoSmoothInstruction {
  public:
   /// With a `duration` of 0 or less every run takes one step, and lands on the target.
-  DoSmoothInstruction(float current, float target, float duration, engine::Callback<float> onChange);
-  DoSmoothInstruction(engine::Vec3 current, engine::Vec3 target, float duration,
-                      engine::Callback<engine::Vec3> onChange);
+  DoSmoothInstruction(float from, float to, float duration, engine::Callback<float> onChange);
+  DoSmoothInstruction(engine::Vec3 from, engine::Vec3 to, float duration, engine::Callback<engine::Vec3> onChange);
 
   /// Adds a call for the end of the last run.
   DoSmoothInstruction& OnComplete(engine::Callback<> callback);

@@ -15,7 +15,6 @@ class PausePanel : public DialoguePanel {
   void IgnoreApplicationPause(bool param) { ignore_application_pause = param; }
 
  protected:
-  void OnWake() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnBlockerClick() override;
