@@ -23,4 +23,7 @@ namespace Qor {
 
 ENGINE_ENUM(TextFormat, std::uint8_t, none, JsonSingleRoot, XmlSingleRoot, Obsolete, JsonSeveralRoot, XmlSeveralRoot);
 
+inline bool IsJson(TextFormat f) { return f == TextFormat::JsonSingleRoot || f == TextFormat::JsonSeveralRoot; }
+inline bool IsXml(TextFormat f) { return f == TextFormat::XmlSingleRoot || f == TextFormat::XmlSeveralRoot; }
+
 }  // namespace Qor

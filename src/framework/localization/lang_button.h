@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/ui/image.h"
@@ -27,15 +26,18 @@ class LangButton final : public LocalizedView {
   void SpawnToggles();
 
  private:
-  void OnLoaded() override;
+  struct Icon {
+    Language lang;
+    engine::Picture flag;
+  };
+
   void OnWake() override;
   void Refresh(Language lang) override { SetSprite(lang); }
 
   void ParseIcons();
-  void SpawnToggle(Language lang);
+  void SpawnToggle(const Icon& icon) const;
 
-  /// Places in `lang_array`, in its order.
-  std::vector<std::pair<Language, std::size_t>> lang_icons;
+  std::vector<Icon> lang_icons;
   engine::Ref<engine::ui::Image> img;
   /// Each is named after its language.
   std::vector<engine::Picture> lang_array;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/core/callback.h"
 #include "framework/core/path_info.h"
 #include "framework/localization/localization_text.h"
 #include "framework/scenes/loadable_object.h"
@@ -31,9 +32,8 @@ class LoadableLangText final : public LoadableObject {
 
   bool LoadFromResources();
   bool LoadFromCache(const std::filesystem::path& cachedPath);
-  /// Calls back if it parses. Throws what the parser throws.
-  bool Deliver(std::string_view content);
-  bool TryDeliver(std::string_view content);
+  /// Null when it does not parse, which is logged under `heading`.
+  Table Parse(std::string_view content, std::string_view heading) const;
 
   TextFormat format = TextFormat::none;
   Languages::Language targetLang = Languages::Language::None;

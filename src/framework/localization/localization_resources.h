@@ -16,8 +16,6 @@ class LocalizationResources final : public LocalizationStorage {
   void InitLanguage() override { InitLanguage(Languages::DetectLanguage(true)); }
   void InitLanguage(Language required_lang) override;
 
-  static std::vector<engine::Clip> LoadVoices(Language lang);
-
  private:
   void InitLanguageSounds(Language lang);
 };
