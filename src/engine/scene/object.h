@@ -231,7 +231,10 @@ std::vector<Ref<T>> Object::GetAll() const {
 template <class T>
 Ref<T> Object::GetInChildren(Among among) const {
   Ref<T> found;
-  Search(among, [&](const Object& object) { return bool{found = object.Get<T>()}; });
+  Search(among, [&](const Object& object) {
+    found = object.Get<T>();
+    return bool{found};
+  });
   return found;
 }
 

@@ -37,7 +37,8 @@ void CheckTexts(Language lang, std::string_view name) {
   for (const Language other : Languages::available_languages()) {
     const LocalizationText translation = ReadTexts(other);
     for (const LocalTextData& entry : texts.data) {
-      if (!translation.Find(entry.key)) faults.push_back(fmt::format("\"{}\" is missing in {}", entry.key, NameOf(other)));
+      if (!translation.Find(entry.key))
+        faults.push_back(fmt::format("\"{}\" is missing in {}", entry.key, NameOf(other)));
     }
   }
   if (!faults.empty()) throw ContentError(fmt::format("{}: {}", name, fmt::join(faults, "; ")));
