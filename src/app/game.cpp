@@ -2,6 +2,7 @@
 
 #include "engine/all/register.h"
 #include "framework/core/register.h"
+#include "framework/hiddenmenu/register.h"
 #include "framework/ui/register.h"
 
 namespace app {
@@ -10,6 +11,7 @@ void RegisterGame(engine::Registry& registry) {
   engine::RegisterEngine(registry);
   Qor::RegisterCore(registry);
   Qor::RegisterUi(registry);
+  Qor::RegisterHiddenMenu(registry);
 }
 
 }  // namespace app

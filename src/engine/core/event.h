@@ -40,6 +40,9 @@ class Event {
     return listener && listeners_ && std::find(listeners_->begin(), listeners_->end(), listener) != listeners_->end();
   }
 
+  /// Those whose owner has died don't count.
+  int Count() const { return static_cast<int>(LivingListeners().size()); }
+
   /// True when somebody listens.
   explicit operator bool() const {
     return listeners_ && std::any_of(listeners_->begin(), listeners_->end(), [](auto& l) { return bool{l}; });

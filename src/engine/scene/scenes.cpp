@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/content/project.h"
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
 #include "engine/core/run.h"
@@ -118,6 +119,7 @@ class Stage {
       EndLoaded();
       active = arrival.get();
       loaded.clear();
+      load_time = clock::PreciseTime();
     }
     Scene& scene = Add(std::move(arrival));
     if (mode == LoadMode::Single) {
@@ -140,6 +142,7 @@ class Stage {
   Scene kept{"Kept"};
   std::vector<std::unique_ptr<Scene>> loaded;
   Scene* active = nullptr;
+  double load_time = 0;
   Event<Scene&> on_active_changed, on_loaded, on_unloaded;
 
  private:
@@ -232,6 +235,8 @@ std::shared_ptr<SceneLoad> Unload(Scene& scene) { return stage->QueueUnload(scen
 Event<Scene&>& OnActiveChanged() { return stage->on_active_changed; }
 Event<Scene&>& OnLoaded() { return stage->on_loaded; }
 Event<Scene&>& OnUnloaded() { return stage->on_unloaded; }
+
+float TimeSinceLoad() { return static_cast<float>(clock::PreciseTime() - stage->load_time); }
 
 void OpenNow(std::string_view name) { stage->Open(ReadScene(name), LoadMode::Single); }
 void AdvanceLoads() { stage->Advance(); }

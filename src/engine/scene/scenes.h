@@ -76,6 +76,9 @@ Scene& Create(std::string name);
 /// Null for the only scene, which stays.
 std::shared_ptr<SceneLoad> Unload(Scene& scene);
 
+/// Game time since the last `LoadMode::Single` load opened its scene.
+float TimeSinceLoad();
+
 /// With the new active scene, after that has woken.
 Event<Scene&>& OnActiveChanged();
 /// After it has woken.

@@ -8,6 +8,7 @@
 #include "framework/core/catched_exception.h"
 #include "framework/core/editor_bridge.h"
 #include "framework/core/qor_settings.h"
+#include "framework/ui/canvas_constructor.h"
 
 namespace Qor::Utility {
 namespace {
@@ -69,6 +70,12 @@ void QorDebugExtensions::Error(QorDebug channel, std::string_view message) {
 
 void QorDebugExtensions::Exception(QorDebug channel, std::string_view message, const std::exception& e) {
   CatchedException::Log(GetTag(channel).append(message), e);
+}
+
+void QorDebugExtensions::AddDebugToggleToHiddenMenu(engine::Ref<engine::Object> parent) {
+  CanvasConstructor::AddToggle(
+      parent, "Debug Qor", SwitchOf(QorDebug::Game) == Switch::On,
+      [](CanvasConstructor::ChangeToggle&, bool on) { debugMode->fill(on ? Switch::On : Switch::Unset); });
 }
 
 }  // namespace Qor::Utility

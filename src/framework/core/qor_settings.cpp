@@ -4,6 +4,7 @@
 #include "framework/core/awake_static.h"
 #include "framework/core/const_settings.h"
 #include "framework/core/utils.h"
+#include "framework/ui/canvas_constructor.h"
 
 namespace Qor::Audio {
 
@@ -92,5 +93,10 @@ void QorSettings::Init() {
 bool QorSettings::isUnlockedProgress() { return state->isUnlockedProgress; }
 
 void QorSettings::SetUnlockedProgress(bool unlocked) { state->isUnlockedProgress = unlocked; }
+
+void QorSettings::AddUnlockProgressToHiddenMenu(engine::Ref<engine::Object> parent) {
+  CanvasConstructor::AddToggle(parent, "Unlock progress", isUnlockedProgress(),
+                               [](CanvasConstructor::ChangeToggle&, bool on) { SetUnlockedProgress(on); });
+}
 
 }  // namespace Qor

@@ -3,11 +3,15 @@
 #include "engine/core/run.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
+#include "framework/ui/canvas_constructor.h"
 
 namespace Qor {
 namespace {
 
+constexpr int kCanvasOrder = 32766;
+
 engine::StaticRef<engine::Object> container;
+engine::StaticRef<engine::Object> canvas_container;
 
 }  // namespace
 
@@ -22,6 +26,28 @@ void ServiceContainer::CheckContainer() {
 
 engine::Ref<engine::Object> ServiceContainer::Instantiate(engine::Ref<engine::Object> original) {
   return engine::Instantiate(original, gameObject());
+}
+
+engine::Ref<engine::Object> ServiceContainer::canvas() {
+  CheckCanvas();
+  return canvas_container;
+}
+
+void ServiceContainer::CheckCanvas() {
+  CheckContainer();
+  if (canvas_container) return;
+  const auto rect = CanvasConstructor::CreateCanvas("ServiceCanvas", engine::ui::Space::Overlay, kCanvasOrder);
+  canvas_container = &rect->GetObject();
+  canvas_container->SetParent(gameObject(), engine::Keep::Local);
+}
+
+engine::Ref<engine::Object> ServiceContainer::InstantiateUI(engine::Ref<engine::Object> original, bool put_first) {
+  const auto copy = engine::Instantiate(original, canvas());
+  if (const auto rect = original->Get<engine::ui::Rect>()) {
+    copy->Get<engine::ui::Rect>()->SetAnchoredPosition(rect->AnchoredPosition());
+  }
+  if (put_first) copy->MoveToFirst();
+  return copy;
 }
 
 }  // namespace Qor

@@ -2,7 +2,9 @@
 
 #include <stdexcept>
 
+#include "engine/animator/animator.h"
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/core/prefs.h"
 #include "engine/device/digest.h"
 #include "engine/render/camera.h"
@@ -59,6 +61,12 @@ std::string Utils::UnencodeHtml(std::string_view text) {
     text.remove_prefix(end + 1);
   }
   return plain.append(text);
+}
+
+float Utils::GetClipLength(const engine::Animator& animator, std::string_view name) {
+  const auto length = animator.ClipLength(name);
+  if (!length) engine::log::Error("Animator [{}] have no clip with name: {}", animator.Name(), name);
+  return length.value_or(0);
 }
 
 engine::Routine Utils::FadeAction(engine::Ref<engine::ui::Group> group, float target, float duration,

@@ -4,6 +4,7 @@
 
 #include "engine/all/register.h"
 #include "framework/core/register.h"
+#include "framework/ui/register.h"
 #include "tests/support/test_app.h"
 
 /// An app of the engine and the framework's core, and a diary of what was called.
@@ -12,6 +13,7 @@ class CoreFixture : public testing::Test {
   static void Modules(engine::Registry& registry) {
     engine::RegisterEngine(registry);
     Qor::RegisterCore(registry);
+    Qor::RegisterUi(registry);
   }
 
   /// Writes `entry` into the diary.
