@@ -11,7 +11,7 @@ namespace Qor {
 class LoadableAsyncOperation final : public ILoadable, public std::enable_shared_from_this<LoadableAsyncOperation> {
  public:
   /// Without a job it is done from the start.
-  explicit LoadableAsyncOperation(std::shared_ptr<engine::Job> operation);
+  explicit LoadableAsyncOperation(std::shared_ptr<engine::Job> job);
 
   LoadableAsyncOperation& LoadForNextScene();
   /// Calls back at once when it is done already. Throws for an empty callback.

@@ -120,7 +120,6 @@ class SceneLoaderBase {
 
  private:
   using OfferMaker = std::shared_ptr<ISceneOffer> (*)();
-  class LoadResources;
 
   template <class T, class Item>
   static std::shared_ptr<T> FirstOf(const std::vector<std::shared_ptr<Item>>& items) {

@@ -54,7 +54,8 @@ class TransitionHandler : public engine::Tracked, public std::enable_shared_from
 
   /// Runs `then` once the screen is covered, unless the transition has been stopped by then.
   void Cover(engine::Callback<> then);
-  void ScreenObscured() const;
+  /// False when one of the listeners has stopped the transition.
+  bool ScreenObscured() const;
   /// Goes on to the load, at once or after the ad that an offer has opened.
   OfferReply CheckAllOffers(const std::string& current_scene);
   void ContinueLoadAfterAd();
@@ -84,6 +85,8 @@ class TransitionHandler : public engine::Tracked, public std::enable_shared_from
 
   /// A valid handler also queues its start.
   bool IsValid();
+  /// `step` for calling later, when it does nothing if the transition has been stopped.
+  engine::Callback<> Step(engine::Callback<> step);
   void NextFrameInit();
   void ContinueLoadAfterAdsOfferDone(bool adsVisible);
 

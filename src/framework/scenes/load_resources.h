@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/scenes/loadable.h"
+
+namespace Qor::SceneManagement {
+
+/// The part of a transition that runs the loadables, one after another, with the bar and the download message.
+class LoadResources {
+ public:
+  using List = std::vector<std::shared_ptr<ILoadable>>;
+
+  /// Takes in what is added to `loadables` meanwhile, and leaves them empty.
+  static engine::Routine Run(List& loadables);
+
+ private:
+  explicit LoadResources(List& loadables);
+
+  /// Null when there is none.
+  std::shared_ptr<ILoadable> PickNext();
+  engine::Routine HandleLoadable(std::shared_ptr<ILoadable> loadable);
+  void UpdateLoadPercent(float progress);
+  void HandleMessage(const std::string& bytes);
+
+  List& loadables_;
+  /// Those that cannot be run, and would otherwise be picked for ever.
+  List skipped_;
+  float load_percent = 0;
+  float done_percent = 0;
+  std::string loading_message;
+  bool shows_message_ = false;
+};
+
+}  // namespace Qor::SceneManagement
