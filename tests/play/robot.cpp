@@ -6,6 +6,9 @@
 #include "engine/core/screen.h"
 #include "engine/input/feed.h"
 #include "engine/window/offscreen.h"
+#include "framework/core/ads_interop.h"
+#include "framework/scenes/scene_loader_base.h"
+#include "framework/scenes/service_fade.h"
 
 namespace play {
 namespace {
@@ -49,6 +52,18 @@ bool Robot::Within(float limit, const Condition& condition) {
 void Robot::UntilScene(std::string_view name, float limit) {
   Until(
       fmt::format("the scene {}", name), [&] { return EqualsIgnoringCase(scenes::Active().Name(), name); }, limit);
+}
+
+void Robot::UntilUncovered(std::string_view scene, float limit) {
+  const auto is_uncovered = [&] {
+    if (const auto close = FindActive("Ad Screen/Ad Close")) {
+      Tap(close);
+      return false;
+    }
+    return EqualsIgnoringCase(scenes::Active().Name(), scene) && !Qor::SceneLoaderBase::IsLoadingLevel() &&
+           !Qor::ServiceFade::IsShown() && !Qor::ADS::Core::AdsInterop::isFullscreenAdVisible();
+  };
+  Until(fmt::format("the scene {} to be uncovered", scene), is_uncovered, limit);
 }
 
 void Robot::UntilStill(const Spot& spot, float limit) {

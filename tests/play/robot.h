@@ -39,6 +39,9 @@ class Robot {
   [[nodiscard]] bool Within(float limit, const Condition& condition);
   /// Until that is the active scene, which may still be fading in.
   void UntilScene(std::string_view name, float limit = kPatience);
+  /// Until that scene is active and takes touches: no transition runs and the fade has cleared. Also serves after a
+  /// transition within the scene. Any full-screen ad on the way is closed.
+  void UntilUncovered(std::string_view scene, float limit = kPatience);
   /// Until it is on the screen and has stopped moving.
   void UntilStill(const Spot& spot, float limit = kPatience);
 

@@ -1,5 +1,6 @@
 #include "framework/scenes/register.h"
 
+#include "framework/core/key_listener.h"
 #include "framework/scenes/loading_indicators.h"
 #include "framework/scenes/scene_loader_base.h"
 #include "framework/scenes/service_fade.h"
@@ -10,6 +11,7 @@ namespace Qor {
 void RegisterScenes(engine::Registry& registry) {
   using namespace SceneManagement;
   registry.Add<ServiceFade, ServiceMessage, LoadingIndicator, LoadingPercent, LoadingProgressRect>();
+  KeyListener::IgnoreKeysWhile(&SceneLoaderBase::IsLoadingLevel);
   registry.AfterFirstScene(&SceneLoaderBase::StaticAwake);
 }
 

@@ -61,7 +61,7 @@ void SceneTransitionHandler::StartOperation() {
 void SceneTransitionHandler::GiveUp() {
   Error("First scene {} are not found.", target_scene);
   // The notice takes every touch, so one must close it for the old scene to stay usable.
-  WarningPanel::ShowNoConnection(true, true).OnFadeClick({}, true);
+  WarningPanel::ShowNoConnection(true, true)->OnFadeClick({}, true);
   Complete();
 }
 

@@ -6,7 +6,6 @@
 #include "game/shell/scenes.h"
 
 namespace engine {
-class Scene;
 enum class BannerPosition : int;
 }  // namespace engine
 

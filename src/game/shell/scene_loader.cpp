@@ -1,0 +1,46 @@
+#include "game/shell/scene_loader.h"
+
+#include "engine/scene/scenes.h"
+#include "framework/core/utils.h"
+
+namespace Qor {
+namespace {
+
+class SceneWatch final : public engine::Tracked {
+ public:
+  SceneWatch() { engine::scenes::OnActiveChanged() += {this, &SceneWatch::SceneLoadedReady}; }
+
+  engine::Event<Scenes, Scenes> onSceneLoaded;
+
+ private:
+  void SceneLoadedReady(engine::Scene&) {
+    const Scenes left = std::exchange(current_, SceneLoader::GetCurrentScene());
+    onSceneLoaded(left, current_);
+  }
+
+  Scenes current_ = SceneLoader::GetCurrentScene();
+};
+
+engine::PerRun<SceneWatch> watch;
+
+}  // namespace
+
+SceneLoader::Transition SceneLoader::SwitchToScene(Scenes target_scene, float fade_duration) {
+  return SceneLoaderBase::SwitchToScene(engine::NameOf(target_scene), fade_duration);
+}
+
+SceneLoader::Transition SceneLoader::SwitchToScene(Scenes target_scene, TransitionMethod transition_type,
+                                                   float fade_duration) {
+  return SceneLoaderBase::SwitchToScene(engine::NameOf(target_scene), transition_type, fade_duration);
+}
+
+SceneLoader::Transition SceneLoader::SimulateTransition(engine::Callback<> on_screen_obscured, bool /*show_ads*/,
+                                                        float override_duration) {
+  return SceneLoaderBase::SimulateTransition(std::move(on_screen_obscured), nullptr, override_duration);
+}
+
+Scenes SceneLoader::GetCurrentScene() { return Utils::ToEnum<Scenes>(GetCurrentSceneName()); }
+
+engine::Event<Scenes, Scenes>& SceneLoader::OnSceneLoaded() { return watch->onSceneLoaded; }
+
+}  // namespace Qor
