@@ -3,7 +3,9 @@
 #include "engine/all/register.h"
 #include "framework/core/register.h"
 #include "framework/hiddenmenu/register.h"
+#include "framework/scenes/register.h"
 #include "framework/ui/register.h"
+#include "game/shell/register.h"
 
 namespace app {
 
@@ -12,6 +14,8 @@ void RegisterGame(engine::Registry& registry) {
   Qor::RegisterCore(registry);
   Qor::RegisterUi(registry);
   Qor::RegisterHiddenMenu(registry);
+  Qor::RegisterScenes(registry);
+  Qor::RegisterShell(registry);
 }
 
 }  // namespace app

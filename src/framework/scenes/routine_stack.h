@@ -7,8 +7,8 @@
 
 namespace Qor {
 
-/// Steps a loadable's routine by hand, along with those that it awaits, so that an exception is logged and ends only the
-/// routine that threw: the one that awaited it goes on.
+/// Steps a loadable's routine by hand, along with those that it awaits, so that an exception is logged and ends only
+/// the routine that threw: the one that awaited it goes on.
 class RoutineStack {
  public:
   explicit RoutineStack(engine::Routine outermost) : routines_{std::move(outermost)} {}
