@@ -1,5 +1,6 @@
 #include "game/shell/scene_loader.h"
 
+#include "engine/core/run.h"
 #include "engine/scene/scenes.h"
 #include "framework/core/utils.h"
 
