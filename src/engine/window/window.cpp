@@ -133,3 +133,8 @@ void Window::Play(App& app) {
 }
 
 }  // namespace engine
+
+#ifdef __SANITIZE_ADDRESS__
+/// SDL leaves behind one allocation of the desktop's message bus.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
+#endif
