@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <list>
 #include <memory>
 #include <vector>
 
@@ -47,6 +48,11 @@ class SafeEvent {
       if (entry.subscriber) subscribers.push_back(entry.subscriber);
     }
     return subscribers;
+  }
+
+  std::list<Subscriber> CopyToList() const {
+    const std::vector<Subscriber> subscribers = GetInvocationList();
+    return {subscribers.begin(), subscribers.end()};
   }
 
   /// Those who subscribe during the raise are called too, unless it is the last subscriber who adds them.

@@ -4,7 +4,8 @@ namespace Qor {
 
 class SplashMovie {
  public:
-  /// The start-up hook that plays the settings' movie, if they name one. It is their first reader at the latest.
+  /// The start-up hook that loads the settings and plays their movie, if they name one. The first transition waits for
+  /// it.
   static void Play();
 };
 

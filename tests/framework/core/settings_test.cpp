@@ -2,6 +2,8 @@
 #include "framework/core/const_settings.h"
 #include "framework/core/qor_debug.h"
 #include "framework/core/qor_settings.h"
+#include "framework/scenes/loadable_async_operation.h"
+#include "framework/scenes/scene_loader_base.h"
 #include "tests/framework/core/core_fixture.h"
 
 namespace Qor {
@@ -17,6 +19,16 @@ TEST_F(Settings, TheStartUpSwitchStopsGuardedHooks) {
   app.StartWith("[]");
   EXPECT_EQ(app.Claim("by Qor Settings."), 1);
   EXPECT_FALSE(ApplicationEventAgent::Instance());
+}
+
+TEST_F(Settings, TheFirstTransitionWaitsForTheSplashMovieUnlessThatIsLost) {
+  UseSettings("splash_video_path: lost.ogv");
+  app.StartWith("[]");
+  const auto movie = SceneLoaderBase::FindLoadable<LoadableAsyncOperation>();
+  ASSERT_TRUE(movie);
+  app.Frames(2);
+  EXPECT_TRUE(movie->isDone());
+  EXPECT_EQ(app.Claim("lost.ogv"), 1);
 }
 
 TEST_F(Settings, TheContentVersionIsUnsetGivenOrTheApps) {

@@ -36,7 +36,7 @@ class HiddenMenu : public testing::Test {
     RegisterHiddenMenu(registry);
   }
 
-  /// Like the game's own scenes, it has no event system.
+  /// The scene's file has no event system, so a bare reload would leave it without one.
   void Start() {
     app.StartWith(R"(
       - name: Canvas
