@@ -3,9 +3,11 @@
 #include "engine/all/register.h"
 #include "framework/core/register.h"
 #include "framework/hiddenmenu/register.h"
+#include "framework/localization/register.h"
 #include "framework/scenes/register.h"
 #include "framework/ui/register.h"
 #include "game/shell/register.h"
+#include "services/audio/register.h"
 
 namespace app {
 
@@ -15,6 +17,8 @@ void RegisterGame(engine::Registry& registry) {
   Qor::RegisterUi(registry);
   Qor::RegisterHiddenMenu(registry);
   Qor::RegisterScenes(registry);
+  Qor::RegisterLocalization(registry);
+  Qor::Audio::RegisterSound(registry);
   Qor::RegisterShell(registry);
 }
 

@@ -112,7 +112,8 @@ TEST_F(HearingTest, AButtonClicksAndBuzzesWhileTheGameIsPaused) {
 }
 
 TEST_F(HearingTest, ACoveredScreenStopsTheVoiceButNotTheMusicAndTheNextSceneIsHeard) {
-  app.Write("Next.scene.yaml", fmt::format("objects: [{{name: Host, with: {{\"{}\": }}}}]", engine::TypeName(typeid(Greeter))));
+  app.Write("Next.scene.yaml",
+            fmt::format("objects: [{{name: Host, with: {{\"{}\": }}}}]", engine::TypeName(typeid(Greeter))));
   engine::Registry::Current().Add<Greeter>();
   OpenAndListen();
   const engine::StartedClips started;
@@ -135,11 +136,12 @@ TEST_F(HearingTest, ASoundAskedForBehindTheCoveredScreenIsDroppedAndOnlyStops) {
   Open();
   ASSERT_TRUE(Sound::IsValidPlay());
   PlayingSound dropped = Sound::PlayMusic("tone");
-  SceneLoaderBase::OnScreenObscured() += {&owner, [&] {
-    dropped = Sound::Play("tone").OnComplete(Note("complete")).OnStop(Note("stop")).Start();
-    EXPECT_FALSE(dropped.IsDone()) << "a routine that waits for it would go on behind the fade";
-  }};
-  SceneLoaderBase::SimulateTransition(Note(""), Note(""), 0.2f);
+  SceneLoaderBase::OnScreenObscured() +=
+      {&owner, [&] {
+         dropped = Sound::Play("tone").OnComplete(Note("complete")).OnStop(Note("stop")).Start();
+         EXPECT_FALSE(dropped.IsDone()) << "a routine that waits for it would go on behind the fade";
+       }};
+  SceneLoaderBase::SimulateTransition("Pantry", {}, 0.2f);
   ASSERT_TRUE(app.Until([&] { return !dropped; }));
   app.Wait(0.9f);
   EXPECT_EQ(diary, "");

@@ -88,7 +88,10 @@ TEST_F(PlaybackTest, WhatCannotBePlayedIsLoggedAndStillCallsBack) {
   using Clips = std::vector<engine::Clip>;
   const std::pair<AudioHandler (*)(), std::vector<std::string_view>> cases[] = {
       {[] { return Sound::Play("||0.5"); }, {"Sound [||0.5] not found!"}},
-      {[] { return Sound::Play(Names{"nothing", "||1"}); }, {"[nothing] not found", "No sound was found for a queue!"}},
+      {[] {
+         return Sound::Play(Names{"nothing", "||1"});
+       },
+       {"[nothing] not found", "No sound was found for a queue!"}},
       {[] { return Sound::Play(engine::Clip{}); }, {"NULL AudioClip"}},
       {[] { return Sound::PlayRandom(Names{}); }, {"ArgumentNull - Audio clip names can not be empty!"}},
       {[] { return Sound::PlayRandom(Clips{}); }, {"ArgumentNull - AudioClips can not be empty!"}},
