@@ -7,6 +7,7 @@
 #include "framework/scenes/loader_log.h"
 #include "framework/scenes/scene_loader_base.h"
 #include "framework/scenes/service_fade.h"
+#include "framework/scenes/service_message.h"
 #include "framework/ui/canvas_constructor.h"
 
 namespace Qor::SceneManagement {
@@ -72,6 +73,7 @@ void TransitionHandler::Stop() {
   Log("Stop transition action");
   running->stopped_ = true;
   running->loadAction.Stop();
+  ServiceMessage::Hide(0);  // of a download that it was waiting for
   running->fade_out_duration = 0;
   running->Complete();
 }
