@@ -10,6 +10,7 @@
 #include "framework/scenes/scene_loader_base.h"
 #include "framework/scenes/service_fade.h"
 #include "framework/ui/register.h"
+#include "services/audio/register.h"
 #include "tests/play/robot.h"
 #include "tests/support/test_app.h"
 
@@ -37,6 +38,7 @@ class ScenesFixture : public testing::Test {
     Qor::RegisterCore(registry);
     Qor::RegisterUi(registry);
     Qor::RegisterScenes(registry);
+    Qor::Audio::RegisterSound(registry);  // the warning panel's buttons click
   }
 
   void Restart(std::string_view scene = "Hall") {

@@ -14,7 +14,8 @@ class OverlayFixture : public testing::Test {
 
   /// Starts in a scene with a camera, an event system and these objects.
   void Open(std::string_view objects = "") {
-    app.StartWith(fmt::format("[{{name: Main Camera, at: [0, 0, -10], with: {{Camera: , ui.Router: }}}}, {}]", objects));
+    app.StartWith(
+        fmt::format("[{{name: Main Camera, at: [0, 0, -10], with: {{Camera: , ui.Router: }}}}, {}]", objects));
     app.Frames(2);
   }
 
@@ -27,6 +28,6 @@ class OverlayFixture : public testing::Test {
 
   std::string diary;
   engine::Tracked owner;
-  TestApp app{&app::RegisterGame};
+  TestApp app{&app::RegisterGame, {.language = "en"}};
   play::Robot robot{[this] { app.Frames(); }};
 };

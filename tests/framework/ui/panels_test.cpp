@@ -19,7 +19,10 @@ using Qor::PauseManager;
 using Qor::WarningPanel;
 
 struct PausePanelTest : OverlayFixture {
-  void SetUp() override { Open("{template: common/ui/pause}"); }
+  void SetUp() override {
+    Open("{template: common/ui/pause}");
+    Qor::AudioController::PlayMusic("Loop 26 song");
+  }
 
   void ExpectPaused(bool paused) {
     app.Wait(0.3f);
@@ -71,7 +74,9 @@ TEST_F(PausePanelTest, ItStaysShutBehindAnAdAndNeverLeavesTheGamePaused) {
 }
 
 TEST_F(PausePanelTest, HomeLeadsToARunningMap) {
-  app.Write("shell/Map.scene.yaml", "objects: []");
+  app.Write("shell/map/Map.scene.yaml", "objects: []");
+  app.Restart();
+  SetUp();
   robot.Tap("Pause");
   ExpectPaused(true);
   robot.Tap("Home");
@@ -120,13 +125,13 @@ TEST_F(PanelsTest, TheQuitQuestionCoversOtherViewsUntilHalfASecondAfterAnyNo) {
 
 TEST_F(PanelsTest, AcceptingTheQuitQuestionQuitsWithThePreferencesSaved) {
   Open("{template: common/ui/quit}");
-  prefs::SetInt("stars", 7);
+  Prefs::SetInt("stars", 7);
   robot.Back();
   app.Wait(0.4f);
   robot.Tap("Accept");
   EXPECT_TRUE(life::IsQuitting());
   app.Restart();
-  EXPECT_EQ(prefs::GetInt("stars"), 7);
+  EXPECT_EQ(Prefs::GetInt("stars"), 7);
 }
 
 TEST_F(PanelsTest, TheSettingsChangeLanguageAndSoundForGood) {

@@ -62,7 +62,7 @@ TEST_F(ScreenMeasuresTest, AnEdgeButtonStaysWholeAndLargeBesideANotch) {
   Open("{template: common/ui/pause}");
   const auto button = robot.Find("Pause")->Get<ui::Rect>();
   Device::Current().unsafe_margins = {.right = 90, .bottom = 20, .top = 30};
-  for (const Pixels size : {Pixels{1280, 960}, Pixels{1280, 720}, Pixels{1600, 720}}) {
+  for (const Pixels& size : {Pixels{1280, 960}, Pixels{1280, 720}, Pixels{1600, 720}}) {
     screen::Resize(size);
     app.Frames(2);
     const Box box = button->WorldBox(), safe = Qor::SafeAreaContainer::SafeArea();
@@ -77,8 +77,9 @@ TEST_F(ScreenMeasuresTest, AnEdgeButtonStaysWholeAndLargeBesideANotch) {
 
 TEST_F(ScreenMeasuresTest, AContainerCanIgnoreAnAxisAndNeedsARectangle) {
   Device::Current().unsafe_margins = {.left = 128, .bottom = 72};
-  Open("{name: Wide, with: {ui.Rect: , Qor.SafeAreaContainer: {ignoreX: true}}}, "
-       "{name: Bare, with: {Qor.SafeAreaContainer: }}");
+  Open(
+      "{name: Wide, with: {ui.Rect: , Qor.SafeAreaContainer: {ignoreX: true}}}, "
+      "{name: Bare, with: {Qor.SafeAreaContainer: }}");
   EXPECT_EQ(robot.Find("Wide")->Get<ui::Rect>()->Anchors(), (Box{{0, 0.1f}, {1, 1}}));
   EXPECT_EQ(app.Claim("Cannot apply safe area - no RectTransform found on Bare"), 1);
 }

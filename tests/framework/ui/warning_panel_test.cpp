@@ -36,7 +36,10 @@ TEST_F(WarningPanelTest, AnAnswerIsHeardOnceAndClosesIt) {
 }
 
 TEST_F(WarningPanelTest, ItStaysWhenAskedTo) {
-  WarningPanel::ShowNoConnection()->OnAccept(Note("yes "), false)->OnFadeClick({}, true)->OnFadeClick(Note("off "), false);
+  WarningPanel::ShowNoConnection()
+      ->OnAccept(Note("yes "), false)
+      ->OnFadeClick({}, true)
+      ->OnFadeClick(Note("off "), false);
   TapWhenOpen("Picture");
   robot.Tap(kCorner);
   EXPECT_EQ(diary, "yes off ");
