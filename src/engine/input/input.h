@@ -9,7 +9,7 @@
 namespace engine {
 
 /// `Back` is the phone's back key and Escape; `SecondaryButton` is the right one of a mouse.
-ENGINE_ENUM(Key, int, Back, Home, Left, Right, Up, Down, Backspace, Enter, SecondaryButton);
+ENGINE_ENUM(Key, int, Back, Home, Left, Right, Up, Down, Backspace, Enter, Space, SecondaryButton);
 
 /// `Canceled` ends a touch that must not count as a tap or click.
 ENGINE_ENUM(TouchPhase, int, Began, Moved, Stationary, Ended, Canceled);

@@ -43,6 +43,8 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
       return Key::Enter;
+    case SDLK_SPACE:
+      return Key::Space;
     default:
       return std::nullopt;
   }
