@@ -6,6 +6,7 @@
 #include "framework/localization/register.h"
 #include "framework/scenes/register.h"
 #include "framework/ui/register.h"
+#include "game/flight/register.h"
 #include "game/shell/register.h"
 #include "services/audio/register.h"
 
@@ -20,6 +21,7 @@ void RegisterGame(engine::Registry& registry) {
   Qor::RegisterLocalization(registry);
   Qor::Audio::RegisterSound(registry);
   Qor::RegisterShell(registry);
+  QorStudio::RegisterFlight(registry);
 }
 
 }  // namespace app

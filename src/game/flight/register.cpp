@@ -1,0 +1,15 @@
+#include "game/flight/register.h"
+
+#include "game/flight/frame/mini_game.h"
+#include "game/flight/frame/mini_game_manager.h"
+
+namespace QorStudio {
+namespace {
+
+void RegisterFrame(engine::Registry& registry) { registry.Add<MiniGame, MiniGameManager>(); }
+
+}  // namespace
+
+void RegisterFlight(engine::Registry& registry) { RegisterFrame(registry); }
+
+}  // namespace QorStudio

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/registry.h"
+
+namespace QorStudio {
+
+void RegisterFlight(engine::Registry& registry);
+
+}  // namespace QorStudio
