@@ -7,6 +7,7 @@
 #include "framework/scenes/register.h"
 #include "framework/ui/register.h"
 #include "game/flight/register.h"
+#include "game/kit/register.h"
 #include "game/shell/register.h"
 #include "services/audio/register.h"
 
@@ -20,6 +21,7 @@ void RegisterGame(engine::Registry& registry) {
   Qor::RegisterScenes(registry);
   Qor::RegisterLocalization(registry);
   Qor::Audio::RegisterSound(registry);
+  RegisterKit(registry);
   Qor::RegisterShell(registry);
   QorStudio::RegisterFlight(registry);
 }

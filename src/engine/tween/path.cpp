@@ -1,14 +1,11 @@
 #include "engine/tween/placement.h"
+#include "engine/tween/spline.h"
 
 namespace engine::tween {
 namespace {
 
 /// A curved stretch is followed as this many straight ones.
 constexpr int kStepsPerCurve = 10;
-
-Vec3 CatmullRom(Vec3 a, Vec3 b, Vec3 c, Vec3 d, float t) {
-  return b + 0.5f * t * (c - a + t * (2.f * a - 5.f * b + 4.f * c - d + t * (3.f * (b - c) + d - a)));
-}
 
 class PathMotion final : public Motion {
  public:
