@@ -42,6 +42,7 @@ class Network final : public Tracked {
     }
     if (std::ranges::any_of(requests, [](const auto& request) { return bool{request->transfer_}; })) Pump();
     for (const auto& request : requests) {
+      if (request->options_.timeout_ends_with_answer && request->status_ != 0) continue;
       if (clock::PreciseRealTime() >= request->deadline_) request->Finish(Request::Outcome::NetworkError, "Timed out");
     }
     AnnounceDone();

@@ -20,6 +20,8 @@ struct RequestOptions {
   HttpHeaders headers;
   /// For the whole request, in real seconds of the run's clock.
   float timeout = 30;
+  /// It covers only the wait for the server's answer, and the body may take as long as it needs.
+  bool timeout_ends_with_answer = false;
 };
 
 /// An HTTP GET. It moves on once a frame, on the main thread, and to its end even if nobody keeps it.

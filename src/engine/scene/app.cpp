@@ -54,7 +54,10 @@ App::~App() {
 void App::Start(std::string_view scene) {
   const Registry& registry = Registry::Current();
   RunHooks(registry.before_first_scene_);
-  scenes::OpenNow(scene.empty() ? scenes::Names().front() : scene);
+  const std::string_view first = scenes::Names().front();
+  if (scene.empty()) scene = first;
+  if (!EqualsIgnoringCase(scene, first)) RunHooks(registry.when_skipping_start_up_);
+  scenes::OpenNow(scene);
   RunHooks(registry.after_first_scene_);
 }
 

@@ -31,6 +31,9 @@ class Registry {
 
   /// Start-up hooks, run in the order given. One that throws is logged and the rest still run.
   void BeforeFirstScene(Hook hook) { before_first_scene_.push_back(hook); }
+  /// Only when a test or tool starts in another scene than the project's first, just before that wakes: makes ready
+  /// what every later scene takes for granted.
+  void WhenSkippingStartUp(Hook hook) { when_skipping_start_up_.push_back(hook); }
   /// The first scene has woken but has had no frame.
   void AfterFirstScene(Hook hook) { after_first_scene_.push_back(hook); }
 
@@ -51,6 +54,7 @@ class Registry {
 
   std::map<std::string_view, const ComponentClass*> classes_;
   std::vector<Hook> before_first_scene_;
+  std::vector<Hook> when_skipping_start_up_;
   std::vector<Hook> after_first_scene_;
   std::vector<FileKind> file_kinds_;
 };

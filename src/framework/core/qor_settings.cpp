@@ -90,6 +90,10 @@ void QorSettings::Init() {
   AwakeStatic::SetEnabled(state->container.static_awake_initialization);
 }
 
+void QorSettings::SetAvailableLanguages(std::vector<Languages::Language> languages) {
+  state->container.available_languages = std::move(languages);
+}
+
 bool QorSettings::isUnlockedProgress() { return state->isUnlockedProgress; }
 
 void QorSettings::SetUnlockedProgress(bool unlocked) { state->isUnlockedProgress = unlocked; }

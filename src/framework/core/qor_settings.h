@@ -89,6 +89,9 @@ class QorSettings {
   /// Reads the resource again.
   static void Init();
 
+  /// For this run.
+  static void SetAvailableLanguages(std::vector<Languages::Language> languages);
+
   static bool AllowedAssetBundles() { return settings().asset_bundle_storage_enabled; }
 
   /// A tester's switch.

@@ -5,7 +5,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "framework/localization/language_text_key.h"
+#include "framework/localization/localized_view.h"
 
 namespace Qor::Localization {
 

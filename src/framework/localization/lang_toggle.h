@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/scene/component.h"
-#include "framework/core/language.h"
+#include "engine/ui/toggle.h"
+#include "framework/localization/localized_view.h"
 
 namespace Qor::Localization {
 
 /// Makes the toggle of its object the choice of one language. It hides if that is not available.
-class LangToggle final : public engine::Component {
+class LangToggle final : public LocalizedView {
  public:
   static void Describe(engine::Fields<LangToggle>& fields);
 
@@ -14,7 +14,10 @@ class LangToggle final : public engine::Component {
 
  private:
   void OnWake() override;
+  void Refresh(Languages::Language current) override { toggle->SetOn(lang == current); }
   void OnValueChanged(bool enabled);
+
+  engine::Ref<engine::ui::Toggle> toggle;
 };
 
 }  // namespace Qor::Localization

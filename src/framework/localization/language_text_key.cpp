@@ -7,13 +7,6 @@ namespace Qor::Localization {
 
 using Languages::Language;
 
-void LocalizedView::OnEnable() {
-  Refresh(LocalizationManager::GetLanguage());
-  LocalizationManager::OnLanguageLoaded() += {this, &LocalizedView::Refresh};
-}
-
-void LocalizedView::OnDisable() { LocalizationManager::OnLanguageLoaded() -= {this, &LocalizedView::Refresh}; }
-
 void LanguageTextKey::Describe(engine::Fields<LanguageTextKey>& fields) {
   fields.Add("text_key", &LanguageTextKey::text_key);
   fields.Add("defaultValue", &LanguageTextKey::defaultValue);

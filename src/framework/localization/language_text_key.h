@@ -2,19 +2,9 @@
 
 #include <string>
 
-#include "engine/scene/component.h"
-#include "framework/core/language.h"
+#include "framework/localization/localized_view.h"
 
 namespace Qor::Localization {
-
-/// Base of what shows something in the current language: it is refreshed when enabled, and at each change while it is.
-class LocalizedView : public engine::Component {
- protected:
-  virtual void Refresh(Languages::Language lang) = 0;
-
-  void OnEnable() override;
-  void OnDisable() override;
-};
 
 /// Puts the text of a key into the `ui.Text` of its object.
 class LanguageTextKey final : public LocalizedView {

@@ -29,7 +29,7 @@ void LocalizationResources::InitLanguageSounds(Language lang) {
 
 void InitLocalization::Init() {
   AwakeStatic::Done();
-  if (QorSettings::AllowedAssetBundles()) return;
+  if (QorSettings::AllowedAssetBundles() || LocalizationManager::storage()) return;
   LocalizationManager::Initialize(std::make_shared<LocalizationResources>(), Languages::Language::None);
 }
 

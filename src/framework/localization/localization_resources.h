@@ -22,7 +22,7 @@ class LocalizationResources final : public LocalizationStorage {
 
 class InitLocalization {
  public:
-  /// Installs a `LocalizationResources`, unless the clips come in content packs.
+  /// Installs a `LocalizationResources`, unless the clips come in content packs or there is a storage already.
   static void Init();
 };
 
