@@ -14,8 +14,8 @@ TEST_F(LanguagesTest, TheSavedChoiceOrElseTheDeviceDecides) {
   const struct {
     std::string device;
     Language saved, unchecked, checked;
-  } cases[] = {{"uk", None, Ukrainian, Russian}, {"de", None, German, English},   {"de", Russian, Russian, Russian},
-               {"ru", French, Russian, Russian}, {"ca", None, Spanish, Spanish},  {"zh-tw", None, Chinese, English},
+  } cases[] = {{"uk", None, Ukrainian, Russian}, {"de", None, German, English},  {"de", Russian, Russian, Russian},
+               {"ru", French, Russian, Russian}, {"ca", None, Spanish, Spanish}, {"zh-tw", None, Chinese, English},
                {"hi", None, Hindi, Hindi},       {"xx", None, English, English}};
   for (const auto& [device, saved, unchecked, checked] : cases) {
     Device::Current().language = device;

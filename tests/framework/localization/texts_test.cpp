@@ -13,12 +13,15 @@ using Qor::Localization::LoadableLangText;
 using Qor::Localization::LocalizationText;
 using TextsTest = LanguageFixture;
 
-std::string Json(std::string_view hello) { return fmt::format(R"({{"data": [{{"key": "hi", "text": "{}"}}]}})", hello); }
+std::string Json(std::string_view hello) {
+  return fmt::format(R"({{"data": [{{"key": "hi", "text": "{}"}}]}})", hello);
+}
 
 TEST_F(TextsTest, BothFormsGiveTheFirstTextOfAKey) {
   const std::pair<TextFormat, std::string> files[] = {
       {TextFormat::JsonSeveralRoot,
-       "\xEF\xBB\xBF" R"({"v": 1, "data": [{"key": "a", "text": "1 & я"}, {"key": "a", "text": "2"}]})"},
+       "\xEF\xBB\xBF"
+       R"({"v": 1, "data": [{"key": "a", "text": "1 & я"}, {"key": "a", "text": "2"}]})"},
       {TextFormat::XmlSingleRoot, R"(<LocalizationText xmlns:x="urn:x"><data><String key="a" text="1 &amp; я"/>
                                      <String key="a" text="2"/></data></LocalizationText>)"}};
   for (const auto& [format, file] : files) {
@@ -101,8 +104,11 @@ TEST_F(WebTextsTest, AreDownloadedOnceForAVersionAndAgainWhenTheCacheIsBroken) {
 TEST_F(WebTextsTest, ABadAnswerIsLoggedAndLeavesTheMainLanguage) {
   using Mishap = HttpsServer::Mishap;
   app.Settings().language = "ru";
-  const std::pair<Mishap, std::string> answers[] = {
-      {Mishap::Cut, Json("Привет")}, {Mishap::Stall, Json("Привет")}, {Mishap::NotFound, ""}, {Mishap::None, ""}, {Mishap::None, "\xFF<garbage"}};
+  const std::pair<Mishap, std::string> answers[] = {{Mishap::Cut, Json("Привет")},
+                                                    {Mishap::Stall, Json("Привет")},
+                                                    {Mishap::NotFound, ""},
+                                                    {Mishap::None, ""},
+                                                    {Mishap::None, "\xFF<garbage"}};
   for (const auto& [mishap, body] : answers) {
     server.Serve("/texts/russian.json", body);
     server.SetMishap(mishap, "/texts/russian");

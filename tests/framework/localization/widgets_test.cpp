@@ -1,4 +1,4 @@
-#include "engine/audio/started_clips.h"
+#include "engine/audio/speaker.h"
 #include "framework/localization/lang_button.h"
 #include "framework/localization/sliding_panel.h"
 #include "services/audio/audio_controller.h"
