@@ -9,7 +9,9 @@
 #include "game/flight/register.h"
 #include "game/kit/register.h"
 #include "game/shell/register.h"
+#include "services/appupdate/register.h"
 #include "services/audio/register.h"
+#include "services/rateme/register.h"
 
 namespace app {
 
@@ -22,6 +24,8 @@ void RegisterGame(engine::Registry& registry) {
   Qor::RegisterLocalization(registry);
   Qor::Audio::RegisterSound(registry);
   RegisterKit(registry);
+  Qor::Services::RegisterAppUpdate(registry);
+  RateMePlugin::RegisterRateMe(registry);
   Qor::RegisterShell(registry);
   QorStudio::RegisterFlight(registry);
 }

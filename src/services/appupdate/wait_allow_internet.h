@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -23,7 +24,8 @@ class WaitAllowInternet final : public engine::Tracked {
   /// counts as yes.
   explicit WaitAllowInternet(Question IsStillWaitReachable = {}, Question isDisplayDialog = {});
   WaitAllowInternet(const WaitAllowInternet&) = delete;
-  ~WaitAllowInternet() override;
+  /// Takes its panel along, which nobody else could close.
+  ~WaitAllowInternet() override { HideMessage(); }
 
   /// One step of the wait, to be asked once a frame.
   bool IsDone();
@@ -37,12 +39,26 @@ class WaitAllowInternet final : public engine::Tracked {
 
  private:
   void ShowMessage();
+  void AskAboutMobileData();
+  void OnAccept();
 
   Question IsStillWaitReachable;
   Question isDisplayDialog;
   std::optional<engine::Reachability> currentReachability;
   bool dialogVisible = false;
   engine::Ref<WarningPanel> panel;
+};
+
+/// The older way to the same wait.
+class NetworkReachabilityHandler {
+ public:
+  static std::shared_ptr<WaitAllowInternet> WaitAllowLoading(WaitAllowInternet::Question IsStillWaitReachable = {},
+                                                             WaitAllowInternet::Question isDisplayDialog = {}) {
+    return std::make_shared<WaitAllowInternet>(std::move(IsStillWaitReachable), std::move(isDisplayDialog));
+  }
+  static bool isUseWiFiOnly() { return WaitAllowInternet::isUseWiFiOnly(); }
+  static void SetUseWiFiOnly(bool wifi_only) { WaitAllowInternet::SetUseWiFiOnly(wifi_only); }
+  static std::string LangTextWaitNetworcConnection() { return WaitAllowInternet::LangTextWaitNetworcConnection(); }
 };
 
 }  // namespace Qor
