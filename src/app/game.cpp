@@ -11,6 +11,7 @@
 #include "game/shell/register.h"
 #include "services/appupdate/register.h"
 #include "services/audio/register.h"
+#include "services/bundles/register.h"
 #include "services/rateme/register.h"
 
 namespace app {
@@ -23,6 +24,7 @@ void RegisterGame(engine::Registry& registry) {
   Qor::RegisterScenes(registry);
   Qor::RegisterLocalization(registry);
   Qor::Audio::RegisterSound(registry);
+  Qor::RegisterBundles(registry);
   RegisterKit(registry);
   Qor::Services::RegisterAppUpdate(registry);
   RateMePlugin::RegisterRateMe(registry);

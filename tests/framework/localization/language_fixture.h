@@ -10,6 +10,7 @@
 #include "framework/scenes/register.h"
 #include "framework/ui/register.h"
 #include "services/audio/register.h"
+#include "services/bundles/register.h"
 #include "tests/support/test_app.h"
 
 class LanguageFixture : public testing::Test {
@@ -24,6 +25,7 @@ class LanguageFixture : public testing::Test {
     Qor::RegisterScenes(registry);
     Qor::RegisterLocalization(registry);
     Qor::Audio::RegisterSound(registry);
+    Qor::RegisterBundles(registry);
   }
 
   /// Makes a new app with these project settings.

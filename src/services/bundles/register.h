@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/registry.h"
+
+namespace Qor {
+
+void RegisterBundles(engine::Registry& registry);
+
+}  // namespace Qor
