@@ -8,7 +8,7 @@ namespace {
 struct State {
   SafeEvent<engine::Key> on_key_pressed;
   std::vector<engine::Key> keys_to_check{engine::Key::Back};
-  bool (*is_loading)() = [] { return false; };
+  std::vector<bool (*)()> reasons_to_ignore;
 };
 
 engine::PerRun<State> state;
@@ -29,7 +29,7 @@ void KeyListener::RemoveKey(engine::Key key) {
   if (state->keys_to_check.empty() && agent) agent->SetEnabled(false);
 }
 
-void KeyListener::IgnoreKeysWhile(bool (*is_loading)()) { state->is_loading = is_loading; }
+void KeyListener::IgnoreKeysWhile(bool (*condition)()) { state->reasons_to_ignore.push_back(condition); }
 
 bool KeyListener::BeforeSubscribe() {
   CheckAgent();
@@ -46,7 +46,7 @@ void KeyListener::OnAgentWake() {
 }
 
 void KeyListener::OnFrame() {
-  if (state->is_loading()) return;
+  if (std::ranges::any_of(state->reasons_to_ignore, [](auto holds) { return holds(); })) return;
   std::vector<engine::Key> pressed;  // gathered first, since subscribers add and remove keys
   std::ranges::copy_if(state->keys_to_check, std::back_inserter(pressed), engine::input::WentDown);
   for (const engine::Key key : pressed) state->on_key_pressed.Invoke(key);

@@ -15,8 +15,8 @@ class KeyListener final : public AgentObject<KeyListener> {
   static void AddKey(engine::Key key, engine::Callback<engine::Key> on_pressed = {});
   static void RemoveKey(engine::Key key);
 
-  /// The scene loader's call, when it registers: keys are ignored while `is_loading` answers true.
-  static void IgnoreKeysWhile(bool (*is_loading)());
+  /// For a module's `Register…` function: keys are ignored while any such condition holds, as during a scene change.
+  static void IgnoreKeysWhile(bool (*condition)());
 
  private:
   friend class AgentEvent<KeyListener, engine::Key>;
