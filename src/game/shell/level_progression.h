@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/run.h"
 #include "engine/scene/component.h"
 
 class LevelButton;

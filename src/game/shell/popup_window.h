@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/run.h"
 #include "engine/scene/component.h"
 #include "engine/tween/ease.h"
 
