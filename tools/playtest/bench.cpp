@@ -102,7 +102,7 @@ void Bench(const Options& options, Tally& tally) {
   play::Robot robot([&] { stopwatch.RunFrame(); });
   stopwatch.Start(options.scene);
   if (roads.empty()) robot.Wait(kSecondsInOneScene);
-  for (const play::Road& road : roads) road.play(robot);
+  for (const play::Road& road : roads) play::Travel(robot, road);
   stopwatch.Print();
 }
 

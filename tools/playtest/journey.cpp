@@ -3,32 +3,29 @@
 #include <fmt/format.h>
 
 #include "engine/core/prefs.h"
+#include "game/shell/level_progression.h"
+#include "tests/play/roads/shell.h"
 
 namespace playtest {
-namespace {
-
-constexpr std::string_view kLevelCounterKey = "SKYVARRO_UNLOCKED_LEVELS";
-
-}  // namespace
-
-int LevelCounter() { return engine::Prefs::GetInt(kLevelCounterKey); }
 
 std::vector<play::Road> SetOutFor(std::string_view name) {
-  const std::vector<play::Road> roads = play::Roads();
-  if (roads.empty()) throw std::runtime_error("there are no roads in tests/play/roads");
-  if (name == "all") return roads;
-
+  std::vector<play::Road> chosen;
   std::string known = "all";
-  int level = 0;
-  for (const play::Road& road : roads) {
-    if (road.name == name) {
-      if (!road.always_open && level > LevelCounter()) engine::Prefs::SetInt(kLevelCounterKey, level);
-      return {road};
+  int passed_over = 0;
+  int wins_needed = 0;
+  for (const play::Road& road : play::Roads()) {
+    if (road.play) known += fmt::format(", {}", road.name);
+    if (road.play && (name == "all" || name == road.name)) {
+      chosen.push_back(road);
+      if (!road.always_open) wins_needed = passed_over;
+    } else {
+      passed_over += !road.always_open;
     }
-    level += !road.always_open;
-    known += fmt::format(", {}", road.name);
   }
-  throw std::runtime_error(fmt::format("there is no road named {}; try one of: {}", name, known));
+  if (chosen.empty()) throw std::runtime_error(fmt::format("no robot plays {}; try one of: {}", name, known));
+
+  if (wins_needed > play::LevelCounter()) engine::Prefs::SetInt(LevelProgression::unlockedLevelCountKey, wins_needed);
+  return chosen;
 }
 
 }  // namespace playtest

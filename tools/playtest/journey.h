@@ -7,10 +7,8 @@
 
 namespace playtest {
 
-int LevelCounter();
-
-/// The road of that name or "all" of them; throws for any other name. Call it before the game starts: it saves the
-/// progress of a child who has just reached the first of them, unless there is more already.
+/// The road of that name or "all" that have a robot; throws for any other name. Call it before the game starts: unless
+/// there is more progress already, it saves a win for each level that is passed over on the way to them.
 std::vector<play::Road> SetOutFor(std::string_view name);
 
 }  // namespace playtest

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/phase.h"
+#include "tests/play/roads/shell.h"
 #include "tools/playtest/commands.h"
 #include "tools/playtest/journey.h"
 
@@ -25,13 +26,13 @@ class Companion final : public Tracked {
   void Travel(const play::Road& road) {
     const double start = clock::PreciseRealTime();
     try {
-      road.play(robot_);
+      play::Travel(robot_, road);
     } catch (const std::exception& error) {
       robot_.Shot("stuck");
       throw std::runtime_error(fmt::format("{} is not finished: {}\nscenes: {}", road.name, error.what(), passed_));
     }
     fmt::print("{}: {}\n  finished in {:.0f} s; level counter {}\n", road.name, std::exchange(passed_, {}),
-               clock::PreciseRealTime() - start, LevelCounter());
+               clock::PreciseRealTime() - start, play::LevelCounter());
   }
 
  private:

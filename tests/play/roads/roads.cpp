@@ -1,11 +1,55 @@
 #include "tests/play/roads/roads.h"
 
+#include "engine/core/clock.h"
+#include "tests/play/roads/shell.h"
+
 namespace play {
 
+// CMakeLists.txt makes a test of each line that names its robot.
 std::vector<Road> Roads() {
   return {
-      // One line a road: {"name", PlayIt},
+      // A flight over the burning forest
+      {"flight-forest"},
+      // Foam, cloth, squeegee and fan
+      {"car-wash"},
+      // A medicine is mixed
+      {"lab-medicine"},
+      // A flight over the flood
+      {"flight-flood"},
+      // Wheels are changed and pumped up
+      {"tire-service"},
+      // Swimmers are picked up
+      {"lab-boat"},
+      // A flight over the snow
+      {"flight-avalanche"},
+      // Gears, pipes and oil
+      {"workshop"},
+      // Microbes are hunted
+      {"lab-microbes"},
+      // A flight over the fallen rocks
+      {"flight-landslide"},
+      // A patient is patched up
+      {"lab-operation"},
+      // A medicine for the reef
+      {"lab-medicine-reef"},
+      // A flight over the volcano
+      {"flight-volcano"},
+      // The scanner and the laser
+      {"lab-laser"},
+      // The reef's microbes
+      {"lab-microbes-reef"},
+      // Open from the start
+      {.name = "fire-brigade", .always_open = true},
   };
+}
+
+void Travel(Robot& robot, const Road& road) {
+  const int counter_before = LevelCounter();
+  EnterRoad(robot, road.name);
+  road.play(robot);
+  ReachMap(robot);
+  if (engine::clock::Scale() != 1) throw Stuck("game time does not run as it should on the map");
+  if (!road.always_open && LevelCounter() == counter_before) throw Stuck("it came back without unlocking a level");
 }
 
 }  // namespace play
