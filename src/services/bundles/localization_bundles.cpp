@@ -87,6 +87,7 @@ void LocalizationBundles::OnLanguagePackFailed() {
   const Language main = Languages::GetMainLanguage();
   if (loaded_lang != Language::None) {
     Voices().AbortLoad();
+    clips_replaced_ = false;
     SetTarget(loaded_lang);
     SetReadyLanguage(loaded_lang, false);  // the menu's mark goes back, so that the other flag can be tapped again
   } else if (target_lang == main) {
