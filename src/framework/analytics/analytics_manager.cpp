@@ -1,5 +1,6 @@
 #include "framework/analytics/analytics_manager.h"
 
+#include "engine/core/utf8.h"
 #include "engine/scene/scenes.h"
 #include "framework/core/editor_bridge.h"
 #include "framework/core/qor_debug.h"
@@ -39,10 +40,6 @@ AnalyticsManager::Value ParseValue(std::string_view text) {
   return std::string(text);
 }
 
-std::size_t CharacterCount(std::string_view utf8) {
-  return static_cast<std::size_t>(std::ranges::count_if(utf8, [](char byte) { return (byte & 0xC0) != 0x80; }));
-}
-
 bool CheckSpelling(std::string_view name) {
   if (name.find_first_of(" :.") == name.npos) return true;
   QorDebugExtensions::Error(QorDebug::Analytics,
@@ -73,7 +70,7 @@ void AnalyticsManager::SetGameMode(int mode) { state_->game_mode = mode; }
 
 void AnalyticsManager::Log(const Name& event_name, const Fields& fields) {
   const auto sinks = OnLogEvent().Listeners();
-  if (event_name.empty() || CharacterCount(event_name) > event_name_limit) {
+  if (event_name.empty() || engine::utf8::Length(event_name) > event_name_limit) {
     return QorDebugExtensions::Error(
         QorDebug::Analytics,
         fmt::format("Invalid parameter name: Param names can be 1..{} characters long!", event_name_limit));
@@ -120,10 +117,22 @@ std::string AnalyticsManager::ConvertFieldsToString(const Fields& fields) {
   std::string text;
   for (const Field& field : fields) {
     if (!text.empty()) text += field_separator;
-    std::visit([&](const auto& value) { text += fmt::format("{}{}{}", field.key, value_separator, value); },
-               field.value);
+    text += field.key + value_separator + TextOf(field.value);
   }
   return text;
+}
+
+std::string AnalyticsManager::TextOf(const Value& value) {
+  const auto print = []<class T>(const T& held) -> std::string {
+    if constexpr (std::same_as<T, std::monostate>) {
+      return {};
+    } else if constexpr (std::same_as<T, bool>) {
+      return held ? "True" : "False";
+    } else {
+      return fmt::format("{}", held);
+    }
+  };
+  return std::visit(print, value);
 }
 
 void AnalyticsManager::ReportScreen(engine::Scene& scene) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -23,7 +24,7 @@ ENGINE_ENUM(AnalyticsEvents, int, StartApplication, CloseApplication, LogScreen,
 /// From its first use on, it reports each change of the active scene as "LogScreen".
 class AnalyticsManager {
  public:
-  using Value = std::variant<std::string, int, float, double>;
+  using Value = std::variant<std::monostate, bool, int, std::int64_t, float, double, std::string>;
   struct Field {
     bool operator==(const Field&) const = default;
 
@@ -92,6 +93,8 @@ class AnalyticsManager {
   /// A piece without a colon is the field "message". Of two pieces with one key, the later gives the value.
   static Fields ConvertStringToFieldss(std::string_view message);
   static std::string ConvertFieldsToString(const Fields& fields);
+  /// Empty for no value.
+  static std::string TextOf(const Value& value);
 
  private:
   struct State;
