@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "engine/all/register.h"
+#include "framework/appstore/register.h"
 #include "framework/core/register.h"
 #include "framework/hiddenmenu/register.h"
 #include "framework/localization/register.h"
@@ -9,10 +10,13 @@
 #include "game/flight/register.h"
 #include "game/kit/register.h"
 #include "game/shell/register.h"
+#include "services/ads/register.h"
+#include "services/analytics/register.h"
 #include "services/appupdate/register.h"
 #include "services/audio/register.h"
 #include "services/bundles/register.h"
 #include "services/rateme/register.h"
+#include "services/remoteconfig/register.h"
 
 namespace app {
 
@@ -28,6 +32,10 @@ void RegisterGame(engine::Registry& registry) {
   RegisterKit(registry);
   Qor::Services::RegisterAppUpdate(registry);
   RateMePlugin::RegisterRateMe(registry);
+  Qor::RegisterAppStore(registry);
+  Qor::RegisterAnalyticsSinks(registry);
+  Qor::RegisterRemoteConfig(registry);
+  Qor::RegisterAds(registry);
   Qor::RegisterShell(registry);
   QorStudio::RegisterFlight(registry);
 }

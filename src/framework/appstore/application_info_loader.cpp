@@ -27,10 +27,10 @@ struct LanguageCodes {
 using enum SystemLanguage;
 constexpr LanguageCodes kEnglishCodes{English, "en", "us"};
 constexpr LanguageCodes kCodes[] = {
-    {Arabic, "ar", "bh"}, {Chinese, "zh", "hk"}, {Czech, "cs", "cz"},    {Danish, "da", "dk"}, {Dutch, "nl"},
-    {Finnish, "fi"},      {French, "fr"},        {German, "de"},         {Greek, "el", "gr"},  {Italian, "it"},
-    {Japanese, "ja", "jp"}, {Korean, "ko", "kr"}, {Norwegian, "no"},     {Polish, "pl"},       {Portuguese, "pt"},
-    {Romanian, "ro"},     {Russian, "ru"},       {Spanish, "es"},        {Swedish, "sv", "se"}, {Thai, "th"},
+    {Arabic, "ar", "bh"},   {Chinese, "zh", "hk"}, {Czech, "cs", "cz"}, {Danish, "da", "dk"},  {Dutch, "nl"},
+    {Finnish, "fi"},        {French, "fr"},        {German, "de"},      {Greek, "el", "gr"},   {Italian, "it"},
+    {Japanese, "ja", "jp"}, {Korean, "ko", "kr"},  {Norwegian, "no"},   {Polish, "pl"},        {Portuguese, "pt"},
+    {Romanian, "ro"},       {Russian, "ru"},       {Spanish, "es"},     {Swedish, "sv", "se"}, {Thai, "th"},
     {Turkish, "tr"},
 };
 
@@ -49,7 +49,8 @@ bool ReadIcon(PageReader& page, ApplicationInfo& app) {
 
 /// In the order in which they follow the icon.
 void ReadDetails(PageReader& page, ApplicationInfo& app) {
-  if (page.SkipPast("itemprop=\"name\">") && page.SkipPast(">")) app.trackName = Utils::UnencodeHtml(page.ReadUpTo("<"));
+  if (page.SkipPast("itemprop=\"name\">") && page.SkipPast(">"))
+    app.trackName = Utils::UnencodeHtml(page.ReadUpTo("<"));
   if (page.SkipPast(fmt::format("href=\"/{}", ApplicationInfo::androidAccountIdPrefix))) {
     app.artistId = fmt::format("{}{}", ApplicationInfo::androidAccountIdPrefix, page.ReadUpTo("\""));
   }

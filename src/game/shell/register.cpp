@@ -2,13 +2,17 @@
 
 #include "framework/core/key_listener.h"
 #include "framework/scenes/scene_loader_base.h"
+#include "game/shell/application_focus_manager.h"
+#include "game/shell/interstitial_ads_offer_after_fade.h"
 #include "game/shell/level_button.h"
 #include "game/shell/level_progression.h"
 #include "game/shell/main_menu.h"
+#include "game/shell/move_banner.h"
 #include "game/shell/next_level.h"
 #include "game/shell/rate_me_offer.h"
 #include "game/shell/scene_switches.h"
 #include "game/shell/sleepless_scene_offer.h"
+#include "game/shell/small_banner_lifecycle.h"
 #include "game/shell/tween_init.h"
 #include "game/shell/won_panel.h"
 
@@ -29,11 +33,18 @@ void RegisterMapAndPopups(engine::Registry& registry) {
   KeyListener::IgnoreKeysWhile(&NextLevel::IsOpen);
 }
 
+void RegisterAdPolicy(engine::Registry& registry) {
+  registry.Add<ApplicationFocusManager, MoveBanner>();
+  registry.AfterFirstScene(&Aldern::InterstitialAdsOfferAfterFade::StaticAwake);
+  registry.AfterFirstScene(&ADS::SmallBannerLifecycle::StaticAwake);
+}
+
 }  // namespace
 
 void RegisterShell(engine::Registry& registry) {
   RegisterSceneChanges(registry);
   RegisterMapAndPopups(registry);
+  RegisterAdPolicy(registry);
 }
 
 }  // namespace Qor

@@ -3,6 +3,7 @@
 #include "engine/core/run.h"
 #include "engine/scene/scenes.h"
 #include "framework/core/utils.h"
+#include "services/ads/ads_manager.h"
 
 namespace Qor {
 namespace {
@@ -35,13 +36,21 @@ SceneLoader::Transition SceneLoader::SwitchToScene(Scenes target_scene, Transiti
   return SceneLoaderBase::SwitchToScene(engine::NameOf(target_scene), transition_type, fade_duration);
 }
 
-SceneLoader::Transition SceneLoader::SimulateTransition(engine::Callback<> on_screen_obscured, bool /*show_ads*/,
+SceneLoader::Transition SceneLoader::SimulateTransition(engine::Callback<> on_screen_obscured, bool show_ads,
                                                         float override_duration) {
-  return SceneLoaderBase::SimulateTransition(std::move(on_screen_obscured), nullptr, override_duration);
+  engine::Callback<> ad_step;
+  if (show_ads) ad_step = [] { AdsManager::ShowInterstitial(); };
+  return SceneLoaderBase::SimulateTransition(std::move(on_screen_obscured), std::move(ad_step), override_duration);
 }
 
 Scenes SceneLoader::GetCurrentScene() { return Utils::ToEnum<Scenes>(GetCurrentSceneName()); }
 
 engine::Event<Scenes, Scenes>& SceneLoader::OnSceneLoaded() { return watch->onSceneLoaded; }
+
+void SceneLoader::OverrideBannerSettings(std::optional<bool> visible, engine::BannerPosition position) {
+  AdsManager::SetBannerPosition(position);
+  if (visible == true) AdsManager::ShowSmallBanner();
+  if (visible == false) AdsManager::HideSmallBanner();
+}
 
 }  // namespace Qor

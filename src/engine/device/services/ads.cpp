@@ -1,6 +1,7 @@
 #include "engine/device/services/ads.h"
 
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/core/phase.h"
 #include "engine/core/prefs.h"
 #include "engine/core/run.h"
@@ -71,6 +72,18 @@ Box Ads::BannerBox() const {
   const Box safe = Device::Current().SafeArea();
   const Vec2 corner = safe.min + (safe.Size() - size) * AnchorOf(banner_position_);
   return {corner, corner + size};
+}
+
+void Ads::OpenDebugger(std::size_t manager) const {
+  for (const AdKind kind : ValuesOf<AdKind>()) {
+    const std::string_view state = !IsEnabled(kind) ? "off" : IsReady(kind) ? "ready" : "not ready";
+    log::Info("{}: {} is {}", settings.manager_ids.at(manager), NameOf(kind), state);
+  }
+}
+
+void Ads::CheckSetUp() const {
+  if (!CanReachServer()) return log::Warning("{} cannot reach their server", kName);
+  log::Info("{} are set up correctly", kName);
 }
 
 void Ads::Step() {

@@ -96,6 +96,12 @@ class Ads final : public StandIn {
   /// Where it is or would be: inside the safe area, in pixels from the bottom left.
   Box BannerBox() const;
 
+  // Tools for testers, which answer in the log.
+  /// What each kind is doing, for one of `settings.manager_ids`.
+  void OpenDebugger(std::size_t manager) const;
+  /// Whether the service can work on this device.
+  void CheckSetUp() const;
+
   AdSettings settings;
 
   Event<AdKind> on_loaded;

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "services/ads/ads_manager.h"
+
+/// Lets a control move the banner, until the next fade.
+class MoveBanner final : public engine::Component {
+ public:
+  static void Describe(engine::Fields<MoveBanner>& fields) {
+    fields.Operation("MoeToTop", &MoveBanner::MoeToTop);
+    fields.Operation("MoeToBottom", &MoveBanner::MoeToBottom);
+  }
+
+  void MoeToTop() { Qor::AdsManager::SetBannerPosition(Qor::BannerPosition::TopCenter); }
+  void MoeToBottom() { Qor::AdsManager::SetBannerPosition(Qor::BannerPosition::BottomCenter); }
+};
