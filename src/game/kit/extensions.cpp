@@ -27,10 +27,14 @@ std::vector<int> Extensions::DrawIndices(std::size_t size, int count) {
   return drawn;
 }
 
-std::string Extensions::GetRandomSkinName(const Rig& skeleton, bool useDefaultSkin) {
-  const auto skins = skeleton.SkinNames();
+const RigFile::Skin& Extensions::GetRandomSkin(const Rig& skeleton, bool useDefaultSkin) {
+  const auto& skins = skeleton.File().skins;
   if (skins.size() < 2) return skins.front();
   return skins[chance::Range(useDefaultSkin ? 0 : 1, static_cast<int>(skins.size()))];
+}
+
+std::string Extensions::GetRandomSkinName(const Rig& skeleton, bool useDefaultSkin) {
+  return GetRandomSkin(skeleton, useDefaultSkin).name;
 }
 
 void Extensions::SetRandomSkin(Rig& skeleton, bool useDefaultSkin) {

@@ -44,7 +44,8 @@ class Extensions {
     return objects;
   }
 
-  /// A skin is known by its name. A rig that has no other gives its default one.
+  // A rig that has no other skin gives its default one.
+  static const engine::RigFile::Skin& GetRandomSkin(const engine::Rig& skeleton, bool useDefaultSkin = false);
   static std::string GetRandomSkinName(const engine::Rig& skeleton, bool useDefaultSkin = false);
   static void SetRandomSkin(engine::Rig& skeleton, bool useDefaultSkin = false);
 
