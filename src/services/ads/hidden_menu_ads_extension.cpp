@@ -193,8 +193,10 @@ void HiddenMenuAdsExtension::FlipBanner(ChangeToggle&, bool) {
 
 void HiddenMenuAdsExtension::RefreshParentViewForBannerPosition() {
   const RectRef view = baseObject->Find("../..")->Get<engine::ui::Rect>();
-  const float bottom = IsBannerDown() ? kBannerBand : 0;
-  view->SetAnchors({view->Anchors().min.x, bottom}, {view->Anchors().max.x, bottom + 1 - kBannerBand});
+  engine::Box anchors = view->Anchors();
+  anchors.min.y = IsBannerDown() ? kBannerBand : 0;
+  anchors.max.y = IsBannerDown() ? 1 : 1 - kBannerBand;
+  view->SetAnchors(anchors);
 }
 
 }  // namespace Qor::ADS
