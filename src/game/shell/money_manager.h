@@ -25,9 +25,8 @@ class MoneyManager final : public engine::Component {
   void Alarm(float time);
 
  private:
-  void OnWake() override { Instance = this; }
+  void OnWake() override;
   void OnEnable() override;
-  void OnFirstFrame() override { MoneyInit(); }
   void OnDisable() override;
 
   void MoneyInit();

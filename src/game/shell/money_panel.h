@@ -17,7 +17,7 @@ class MoneyPanel final : public engine::Component {
 
   /// `timeKoof` multiplies the time that the counting takes.
   engine::Tween SetMoney(int money, float timeKoof = 1);
-  /// Shows the warning outline for `time` real seconds. While it shows, its wait begins again instead.
+  /// Shows the warning outline for `time` real seconds. While it shows, the same wait begins again instead.
   void AlarmPanelActive(float time);
 
  private:

@@ -7,6 +7,8 @@
 #include "game/shell/level_button.h"
 #include "game/shell/level_progression.h"
 #include "game/shell/main_menu.h"
+#include "game/shell/money_manager.h"
+#include "game/shell/money_panel.h"
 #include "game/shell/move_banner.h"
 #include "game/shell/next_level.h"
 #include "game/shell/rate_me_offer.h"
@@ -34,7 +36,7 @@ void RegisterMapAndPopups(engine::Registry& registry) {
 }
 
 void RegisterAdPolicy(engine::Registry& registry) {
-  registry.Add<ApplicationFocusManager, MoveBanner>();
+  registry.Add<ApplicationFocusManager, MoveBanner, MoneyManager, MoneyPanel>();
   registry.AfterFirstScene(&Aldern::InterstitialAdsOfferAfterFade::StaticAwake);
   registry.AfterFirstScene(&ADS::SmallBannerLifecycle::StaticAwake);
 }
