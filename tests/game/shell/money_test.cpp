@@ -25,7 +25,8 @@ class Money : public ShellTest {
   }
 
   void WatchVideo(float seconds) {
-    robot.Until("a video", [] { return Qor::AdsManager::IsRewardedReady(); }, 120);
+    robot.Until(
+        "a video", [] { return Qor::AdsManager::IsRewardedReady(); }, 120);
     robot.Tap("Video");
     EXPECT_FALSE(VideoIsOffered());
     robot.Wait(seconds);
