@@ -17,6 +17,8 @@ class LevelButton final : public engine::Component {
   /// Straight in, through the flight briefing, or through the laboratory's opening (the first time only).
   ENGINE_MEMBER_ENUM(StartingCutscene, int, None, SkyvarroOffice, DeepmoOffice);
 
+  /// Reserved: the briefing is shown before every flight, so nothing is stored under it.
+  static constexpr std::string_view shownSkyvarKey = "ShownSkyvarroCutscene";
   static constexpr std::string_view shownDeepmoKey = "ShownDeepmoCutscene";
 
   static void Describe(engine::Fields<LevelButton>& fields);

@@ -44,6 +44,7 @@ void ReachMap(Robot& robot, float limit) {
 
 void EnterRoad(Robot& robot, std::string_view name) {
   ReachMap(robot);
+  robot.Shot("map");
   LeaveBy(robot, std::string(name));
 }
 
