@@ -2,6 +2,7 @@
 
 #include "game/flight/frame/mini_game.h"
 #include "game/flight/frame/mini_game_manager.h"
+#include "game/flight/level/register.h"
 
 namespace QorStudio {
 namespace {
@@ -10,6 +11,9 @@ void RegisterFrame(engine::Registry& registry) { registry.Add<MiniGame, MiniGame
 
 }  // namespace
 
-void RegisterFlight(engine::Registry& registry) { RegisterFrame(registry); }
+void RegisterFlight(engine::Registry& registry) {
+  RegisterLevels(registry);
+  RegisterFrame(registry);
+}
 
 }  // namespace QorStudio

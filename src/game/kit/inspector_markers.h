@@ -73,3 +73,8 @@ struct DisableFieldAttribute {};
 struct SmartArrayAttribute {};
 /// For a class, not a field.
 struct FreezedTransformAttribute {};
+
+namespace QorStudio {
+/// An enumeration to be shown as a set of flags.
+struct EnumFlagsAttribute {};
+}  // namespace QorStudio

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/core/run.h"
 #include "engine/render/picture.h"
 #include "engine/scene/component.h"
 #include "game/shell/scenes.h"

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/project.h"
+#include "engine/core/run.h"
 #include "engine/core/screen.h"
 #include "game/flight/level/contacts.h"
 #include "services/audio/playing_sound.h"
@@ -74,6 +76,9 @@ class Player final : public engine::Component, public engine::OverlapListener {
   static void SetEnableMovement(bool value);
   /// Where collected things fly to.
   static engine::Ref<engine::Object> basket() { return instance->m_BasketObject; }
+
+  /// True for the hull alone, and not for its sensors.
+  static bool IsAircraft(const engine::Collider& collider) { return collider.Tag() == "Player"; }
 
   /// Ends the level, once, when there is enough water and the station is closed.
   static void Check();

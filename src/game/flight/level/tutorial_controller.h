@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/run.h"
 #include "engine/scene/component.h"
 #include "game/kit/finger_tutorial.h"
 
