@@ -115,6 +115,7 @@ TEST_F(Loadable, NoFailureHoldsTheTransition) {
 }
 
 TEST_F(Loadable, StartsAtOnceExceptInTheStartUpSceneAndOnlyOnce) {
+  app.Write("framework/InitScene.scene.yaml", "objects: []");
   for (const auto& [scene, starts_at_once] : {std::pair{"Hall", 1}, {"InitScene", 0}}) {
     Restart(scene);
     const auto download = std::make_shared<Download>();
