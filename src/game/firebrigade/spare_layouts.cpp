@@ -1,0 +1,27 @@
+#include "game/firebrigade/spare_layouts.h"
+
+#include "services/audio/audio_controller.h"
+#include "services/rateme/rate_me_module.h"
+
+using namespace engine;
+
+Routine SplashController::ShowAndLeave() {
+  co_await Seconds{2};
+  LeaveFor(Qor::Scenes::Map);
+}
+
+void MenuController::Describe(Fields<MenuController>& fields) {
+  fields.Inherit<BaseController>();
+  fields.Required("music", &MenuController::music);
+}
+
+void MenuController::Init() { Qor::AudioControllerBase::PlayMusic(music->GetClip()); }
+
+void RateMeController::OnWake() {
+  Instance = this;
+  RateMePlugin::RateMeModule::OnCloseDialogue() += {this, &RateMeController::OnCloseDialogue};
+}
+
+void RateMeController::OnCloseDialogue(bool /*rated*/) {
+  if (GameManager::Instance) GameManager::Instance->HideIntersitialScene();
+}
