@@ -7,6 +7,7 @@
 #include "framework/localization/register.h"
 #include "framework/scenes/register.h"
 #include "framework/ui/register.h"
+#include "game/carservice/register.h"
 #include "game/firebrigade/register.h"
 #include "game/flight/register.h"
 #include "game/kit/register.h"
@@ -40,6 +41,7 @@ void RegisterGame(engine::Registry& registry) {
   Qor::RegisterShell(registry);
   QorStudio::RegisterFlight(registry);
   RegisterFireBrigade(registry);
+  RegisterCarService(registry);
 }
 
 }  // namespace app
