@@ -1,5 +1,6 @@
 #include "tests/support/test_app.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -25,6 +26,13 @@ void TestApp::Write(const std::string& name, std::string_view text) const {
   const fs::path file = folder_.Path() / "content" / name;
   fs::create_directories(file.parent_path());
   std::ofstream(file, std::ios::binary) << text;
+}
+
+void TestApp::WriteScene(const std::string& scene, std::string_view text) const {
+  const std::string suffix = ".scene.yaml";
+  const std::vector<std::string> files = engine::content::List("", suffix);
+  const auto real = std::ranges::find_if(files, [&](const std::string& file) { return file.ends_with('/' + scene); });
+  Write((real == files.end() ? scene : *real) + suffix, text);
 }
 
 void TestApp::StartWith(std::string_view objects_yaml) {

@@ -21,6 +21,8 @@ class TestApp {
 
   /// Adds a content file that only this test sees, and that hides a real one of the same name.
   void Write(const std::string& name, std::string_view text) const;
+  /// The same for a scene, in whichever folder the real one of that name lies.
+  void WriteScene(const std::string& scene, std::string_view text) const;
 
   /// Runs the start-up hooks and opens that scene. Without this there is an empty scene and no hook has run.
   void Start(std::string_view scene = {}) { app_->Start(scene); }

@@ -21,7 +21,7 @@ class ShellTest : public testing::Test {
   }
 
   void StandIn(const std::string& scene) const {
-    app.Write(scene + ".scene.yaml", R"(objects:
+    app.WriteScene(scene, R"(objects:
       - {name: Main Camera, with: {Camera: }}
       - {name: Events, with: {ui.Router: }}
       - {template: shell/home}

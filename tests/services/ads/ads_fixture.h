@@ -16,7 +16,7 @@ class AdsFixture : public testing::Test {
   AdsFixture() {
     for (const auto& [scene, next] :
          {std::pair{"MainMenu", "Map"}, {"Map", "GameForest"}, {"GameForest", "MainMenu"}, {"game", "Map"}}) {
-      app.Write(FileOf(scene) + ".scene.yaml", Room(next));
+      app.WriteScene(scene, Room(next));
     }
     app.Settings().device = "phone";
     app.Restart();
@@ -61,14 +61,6 @@ class AdsFixture : public testing::Test {
   play::Robot robot{[this] { app.Frames(); }};
 
  private:
-  /// That of the real scene, so that the room hides it.
-  static std::string FileOf(const std::string& scene) {
-    for (const std::string& file : engine::content::List("", ".scene.yaml")) {
-      if (file.ends_with('/' + scene)) return file;
-    }
-    return scene;
-  }
-
   static std::string Room(std::string_view next) {
     return fmt::format(R"(objects:
       - {{name: Main Camera, at: [0, 0, -10], with: {{Camera: }}}}

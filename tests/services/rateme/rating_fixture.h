@@ -14,7 +14,7 @@ class RatingFixture : public testing::Test {
  protected:
   RatingFixture() {
     for (const char* scene : {"game", "GameFloodExtinguish", "Map", "MainMenu"}) {
-      app.Write(FileOf(scene), R"(
+      app.WriteScene(scene, R"(
 objects:
   - {name: Events, with: {ui.Router: }}
   - name: Canvas
@@ -24,14 +24,6 @@ objects:
 )");
     }
     app.Restart();
-  }
-
-  /// A test's scene hides a real one only under the same path.
-  static std::string FileOf(const std::string& scene) {
-    for (const std::string& file : engine::content::List("", ".scene.yaml")) {
-      if (file.ends_with("/" + scene)) return file + ".scene.yaml";
-    }
-    return scene + ".scene.yaml";
   }
 
   play::Robot Player() { return play::Robot(app.App()); }
