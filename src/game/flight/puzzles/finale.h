@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/shell/next_level.h"
+#include "game/shell/scene_loader.h"
+#include "services/audio/audio_controller.h"
+
+namespace QorStudio {
+
+/// Every sound but the music stops, and the fade begins.
+inline void GoToFinale(Scenes finale) {
+  Qor::AudioController::ReleaseLeaveMusic();
+  Qor::SceneLoader::SwitchToScene(finale);
+}
+
+/// The same by way of the popup.
+inline void OfferFinale(engine::Owner owner, Scenes finale) {
+  NextLevel::Show({owner, [finale] { GoToFinale(finale); }});
+}
+
+}  // namespace QorStudio

@@ -1,0 +1,74 @@
+#include "game/flight/puzzles/pipes/mini_game_refill_pipes.h"
+
+#include "engine/scene/templates.h"
+#include "engine/tween/placement.h"
+#include "game/flight/puzzles/finale.h"
+#include "game/flight/transport_manager.h"
+#include "services/ads/ads_manager.h"
+
+namespace QorStudio {
+namespace {
+
+namespace tween = engine::tween;
+using engine::Rig;
+
+constexpr float kPanToPipesSeconds = 2;
+constexpr float kPanToCarSeconds = 3;
+constexpr float kDriveOffDelay = 0.5f;
+constexpr float kDriveSpeed = 15;
+
+}  // namespace
+
+void MiniGameRefillPipes::Describe(engine::Fields<MiniGameRefillPipes>& fields) {
+  fields.Required("m_PipesGrid", &MiniGameRefillPipes::m_PipesGrid);
+  fields.Required("m_Camera", &MiniGameRefillPipes::m_Camera);
+  fields.Required("m_PipesCenterTransform", &MiniGameRefillPipes::m_PipesCenterTransform);
+  fields.Required("m_CarCenterTransform", &MiniGameRefillPipes::m_CarCenterTransform);
+  fields.Required("m_HoseAnimation", &MiniGameRefillPipes::m_HoseAnimation);
+  fields.Required("m_Waypoint", &MiniGameRefillPipes::m_Waypoint);
+  fields.Required("m_CarAnimation", &MiniGameRefillPipes::m_CarAnimation);
+  fields.Required("m_Planes", &MiniGameRefillPipes::m_Planes);
+  fields.Required("m_StartPosition", &MiniGameRefillPipes::m_StartPosition);
+}
+
+void MiniGameRefillPipes::OnWake() {
+  instance = this;
+  engine::Instantiate(TransportManager::SelectedOf(m_Planes), m_StartPosition->Position(), m_StartPosition->Parent());
+  ShowPanel();
+}
+
+void MiniGameRefillPipes::OnFirstFrame() {
+  tween::MoveXTo(m_Camera, m_PipesCenterTransform->Position().x, kPanToPipesSeconds);
+  Qor::AudioController::PlaySound({"p-15", "p-16"}, Qor::StreamGroup::VOICE);
+}
+
+void MiniGameRefillPipes::ShowPanel() {
+  m_PipesGrid->Build();
+  m_PipesGrid->IsActive = true;
+  m_PipesGrid->EnabePipesPanel();
+}
+
+void MiniGameRefillPipes::HidePanel() {
+  Qor::AdsManager::HideSmallBanner();
+  Qor::AudioController::Play("trevoga").Loop(true).Start();
+  tween::MoveXTo(m_Camera, m_CarCenterTransform->Position().x, kPanToCarSeconds)
+      .OnComplete(this, &MiniGameRefillPipes::BreakHose);
+  m_PipesGrid->IsActive = false;
+}
+
+void MiniGameRefillPipes::BreakHose() {
+  m_HoseAnimation->Play("BreakUp");
+  m_HoseAnimation->Queue("BreakUpIdle", Rig::kLoop);
+  tween::AfterRealTime(kDriveOffDelay, {this, &MiniGameRefillPipes::DriveOff});
+}
+
+void MiniGameRefillPipes::DriveOff() {
+  const float stop = m_Waypoint->Position().x;
+  m_CarAnimation->Play("Idle3", Rig::kLoop);
+  tween::MoveXTo(m_CarAnimation, 2 * stop, kDriveSpeed).BySpeed();
+  tween::MoveXTo(m_Camera, stop, kDriveSpeed).BySpeed().OnComplete(this, [this] {
+    OfferFinale(this, Scenes::GameForestExtinguish);
+  });
+}
+
+}  // namespace QorStudio

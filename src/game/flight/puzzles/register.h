@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/registry.h"
+
+namespace QorStudio {
+
+void RegisterPuzzles(engine::Registry& registry);
+
+}  // namespace QorStudio
