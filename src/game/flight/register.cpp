@@ -12,6 +12,7 @@
 #include "game/flight/station/mini_game_station.h"
 #include "game/flight/station/player_station.h"
 #include "game/flight/station/station_animal.h"
+#include "game/flight/puzzles/register.h"
 
 namespace QorStudio {
 namespace {
@@ -30,6 +31,7 @@ void RegisterBriefing(engine::Registry& registry) {
 
 void RegisterFlight(engine::Registry& registry) {
   RegisterLevels(registry);
+  RegisterPuzzles(registry);
   RegisterFrame(registry);
   RegisterBriefing(registry);
 }

@@ -7,13 +7,13 @@
 namespace QorStudio {
 
 /// Every sound but the music stops, and the fade begins.
-inline void GoToFinale(Scenes finale) {
+inline void GoToFinale(Qor::Scenes finale) {
   Qor::AudioController::ReleaseLeaveMusic();
   Qor::SceneLoader::SwitchToScene(finale);
 }
 
 /// The same by way of the popup.
-inline void OfferFinale(engine::Owner owner, Scenes finale) {
+inline void OfferFinale(engine::Owner owner, Qor::Scenes finale) {
   NextLevel::Show({owner, [finale] { GoToFinale(finale); }});
 }
 

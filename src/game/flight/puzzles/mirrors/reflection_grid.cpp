@@ -85,7 +85,7 @@ void ReflectionGrid::Solve() {
 }
 
 void ReflectionGrid::AddLines(const std::vector<engine::Vec2>& points) {
-  for (const engine::Vec2 point : points) AddLine(point);
+  for (const engine::Vec2& point : points) AddLine(point);
 }
 
 void ReflectionGrid::Check(Direction outgoingDirection) {
@@ -96,7 +96,7 @@ void ReflectionGrid::Won() {
   won_ = true;
   m_BattaryAnimaiton->Play("Active", engine::Rig::kLoop);
   on_won();
-  engine::tween::AfterRealTime(kPopupDelay, {this, [this] { OfferFinale(this, Scenes::GameAvalancheExtinguish); }});
+  engine::tween::AfterRealTime(kPopupDelay, {this, [this] { OfferFinale(this, Qor::Scenes::GameAvalancheExtinguish); }});
 }
 
 }  // namespace QorStudio

@@ -67,7 +67,7 @@ void MiniGameRefillPipes::DriveOff() {
   m_CarAnimation->Play("Idle3", Rig::kLoop);
   tween::MoveXTo(m_CarAnimation, 2 * stop, kDriveSpeed).BySpeed();
   tween::MoveXTo(m_Camera, stop, kDriveSpeed).BySpeed().OnComplete(this, [this] {
-    OfferFinale(this, Scenes::GameForestExtinguish);
+    OfferFinale(this, Qor::Scenes::GameForestExtinguish);
   });
 }
 

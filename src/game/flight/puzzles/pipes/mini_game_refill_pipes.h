@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/run.h"
 #include "engine/render/camera.h"
 #include "engine/rig/rig.h"
 #include "game/flight/puzzles/pipes/pipe_grid.h"

@@ -4,7 +4,7 @@
 
 namespace QorStudio {
 
-void WireGrid::Won() { GoToFinale(Scenes::GameLandslideExtinguish); }
+void WireGrid::Won() { GoToFinale(Qor::Scenes::GameLandslideExtinguish); }
 
 void MiniGameRefillWires::Describe(engine::Fields<MiniGameRefillWires>& fields) {
   fields.Inherit<MiniGame>();
@@ -25,7 +25,7 @@ void MiniGameRefillWires::ShowPanel() {
 
 void MiniGameRefillWires::HidePanel() {
   m_PipesGrid->IsActive = false;
-  NextLevel::Show({this, [] { Qor::SceneLoader::SwitchToScene(Scenes::GameForestExtinguish); }});
+  NextLevel::Show({this, [] { Qor::SceneLoader::SwitchToScene(Qor::Scenes::GameForestExtinguish); }});
 }
 
 }  // namespace QorStudio

@@ -1,6 +1,5 @@
 #include "game/flight/puzzles/pipes/pipe_panel_button.h"
 
-#include "engine/core/run.h"
 #include "engine/input/input.h"
 #include "framework/core/next_frame_call.h"
 #include "game/kit/finger_manager.h"

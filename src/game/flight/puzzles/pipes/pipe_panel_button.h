@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/run.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/pointer.h"
 #include "game/flight/puzzles/pipes/pipe_grid.h"

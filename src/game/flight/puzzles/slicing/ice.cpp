@@ -45,7 +45,7 @@ void SliceManager::SpawnObject() {
   }
 }
 
-void SliceManager::Leave() { GoToFinale(Scenes::GameVolcanoExtinguish); }
+void SliceManager::Leave() { GoToFinale(Qor::Scenes::GameVolcanoExtinguish); }
 
 void MiniGameRefillSlice::Describe(engine::Fields<MiniGameRefillSlice>& fields) {
   fields.Inherit<MiniGame>();

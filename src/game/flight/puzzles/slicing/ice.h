@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/run.h"
 #include "game/flight/frame/mini_game.h"
 #include "game/flight/puzzles/slicing/slice_puzzle.h"
 

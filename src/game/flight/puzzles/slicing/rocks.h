@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/run.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "game/flight/frame/mini_game.h"
@@ -46,7 +47,7 @@ class SliceRockManager final : public SlicePuzzle {
 
   std::vector<engine::Ref<engine::Object>> m_SpawnPoints;
   std::vector<engine::Ref<engine::Rig>> m_Conveyers;
-  Scenes m_EndScene = Scenes::None;
+  Qor::Scenes m_EndScene = Qor::Scenes::None;
   engine::Ref<engine::ui::Image> m_FillImage;
 
   Qor::PlayingSound m_ConveyerLeftSource, m_ConveyerRightSource;

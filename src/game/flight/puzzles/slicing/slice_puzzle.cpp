@@ -25,7 +25,7 @@ constexpr float kLeaveDelay = 2;     // seconds of real time
 
 void SliceBlade::Describe(engine::Fields<SliceBlade>& fields) { fields.Required("m_Trail", &SliceBlade::m_Trail); }
 
-void SliceBlade::OnWake() { m_LayerId = LAYERLOOKUP; }
+void SliceBlade::OnWake() { m_LayerId = engine::FindLayer(layer_name_).value(); }
 
 void SliceBlade::SetIsActive(bool active) {
   m_IsActive = active;

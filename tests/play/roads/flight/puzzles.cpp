@@ -1,9 +1,9 @@
-#include "tests/play/roads/flight_puzzles.h"
+#include "tests/play/roads/flight/puzzles.h"
 
 #include "game/flight/puzzles/mirrors/reflection_grid.h"
 #include "game/flight/puzzles/pipes/pipe_panel_button.h"
 #include "game/flight/puzzles/slicing/slice_puzzle.h"
-#include "game/shell/next_level.h"
+#include "tests/play/roads/shell.h"
 
 namespace play {
 namespace {
@@ -13,12 +13,6 @@ using engine::Vec2;
 using namespace QorStudio;
 
 constexpr int kMostSwipes = 300;
-
-void TapNext(Robot& robot) {
-  robot.Until("the popup", NextLevel::IsOpen);
-  robot.UntilStill("Next level");
-  robot.Tap("Next level/Next");
-}
 
 /// The one with the shape that the outlined cell shows.
 Ref<PipePanelButton> MatchingButton(const PipeGrid& grid) {
@@ -75,7 +69,7 @@ void PlayPipes(Robot& robot) {
   FillNetwork(robot, "pipes");
   robot.Wait(3.5f);
   robot.Shot("pipes-car");
-  TapNext(robot);
+  PassNextLevel(robot);
 }
 
 void PlayWires(Robot& robot) {
@@ -97,7 +91,7 @@ void PlayMirrors(Robot& robot) {
   }
   robot.Wait(1);
   robot.Shot("mirrors-won");
-  TapNext(robot);
+  PassNextLevel(robot);
 }
 
 void PlayIce(Robot& robot) {
@@ -108,7 +102,7 @@ void PlayIce(Robot& robot) {
 void PlayRocks(Robot& robot) {
   robot.UntilUncovered("GameRefillSliceRock");
   FillPot(robot, "rocks");
-  TapNext(robot);
+  PassNextLevel(robot);
 }
 
 }  // namespace play
