@@ -9,10 +9,10 @@
 #include "game/flight/office/main_menu_controller.h"
 #include "game/flight/office/office_character.h"
 #include "game/flight/office/office_controller.h"
+#include "game/flight/puzzles/register.h"
 #include "game/flight/station/mini_game_station.h"
 #include "game/flight/station/player_station.h"
 #include "game/flight/station/station_animal.h"
-#include "game/flight/puzzles/register.h"
 
 namespace QorStudio {
 namespace {

@@ -10,11 +10,16 @@ using engine::Vec2;
 
 Direction Opposite(Direction side) {
   switch (side) {
-    case Direction::Top: return Direction::Bottom;
-    case Direction::Bottom: return Direction::Top;
-    case Direction::Left: return Direction::Right;
-    case Direction::Right: return Direction::Left;
-    default: return Direction::None;
+    case Direction::Top:
+      return Direction::Bottom;
+    case Direction::Bottom:
+      return Direction::Top;
+    case Direction::Left:
+      return Direction::Right;
+    case Direction::Right:
+      return Direction::Left;
+    default:
+      return Direction::None;
   }
 }
 

@@ -81,8 +81,7 @@ TEST_F(Mirrors, AnEvenNumberOfLegsIsRefused) {
           {m_Settings: {m_Width: 5, m_Height: 4, m_MapElements: 4}, m_MirrorBasePrefab: flight/puzzles/mirrors/mirror,
            m_Container: ., m_LineRenderer: ., m_Canvas: ., m_WireImage: ., m_BattaryAnimaiton: ., m_MirrorDatabase: []})");
   app.Restart();
-  app.Start("Even");
-  EXPECT_EQ(app.Claim("m_MapElements must be odd"), 1);
+  EXPECT_THAT([&] { app.Start("Even"); }, testing::ThrowsMessage<std::exception>(testing::HasSubstr("must be odd")));
 }
 
 }  // namespace

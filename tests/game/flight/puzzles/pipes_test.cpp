@@ -47,7 +47,11 @@ class Pipes : public PuzzleTest {
 };
 
 TEST_F(Pipes, EveryNetworkIsWatertightAndHasOneButtonForEachOfItsShapes) {
-  for (int round = 0; round < 200 && !HasFailure(); ++round) {
+  for (int round = 0; round < 400 && !HasFailure(); ++round) {
+    if (round == 200) {
+      app.Restart();
+      grid = Open<PipeGrid>("GameRefillWires");  // which starts anywhere on the border
+    }
     grid->Build();
     app.Frames();
     ExpectWatertight();

@@ -20,7 +20,6 @@ class EveryPuzzle : public PuzzleTest, public testing::WithParamInterface<Puzzle
   void ExpectNothingLeftOver() {
     robot.Wait(6);
     EXPECT_EQ(engine::clock::Scale(), 1);
-    EXPECT_FALSE(engine::FindFirst<Qor_Tutorials::Finger>());
     for (const char* loop : {"trevoga", "konveeer 1", "konveeer 2"}) {
       EXPECT_FALSE(Qor::AudioController::IsSoundPlaying(loop)) << loop;
     }
@@ -38,6 +37,7 @@ TEST_P(EveryPuzzle, TouchesAloneLeadToItsFinale) {
     GetParam().play(robot);
     robot.UntilUncovered(GetParam().finale);
     ExpectNothingLeftOver();
+    EXPECT_FALSE(engine::FindFirst<Qor_Tutorials::Finger>());
   }
 }
 

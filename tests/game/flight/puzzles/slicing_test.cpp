@@ -27,7 +27,7 @@ class Slicing : public PuzzleTest {
 
   void SwipeThrough(const SlicePiece& piece) {
     const Vec2 at = piece.GetObject().XY();
-    robot.Drag(InWorld{at - Vec2{0, 2}}, InWorld{at + Vec2{0, 2}}, 0.15f);
+    robot.Drag(InWorld{at - Vec2{0, 2}}, InWorld{at + Vec2{0, 1}}, 0.15f);
   }
 
   static long LitMarkers() {

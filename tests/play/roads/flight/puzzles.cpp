@@ -24,6 +24,7 @@ Ref<PipePanelButton> MatchingButton(const PipeGrid& grid) {
 
 void FillNetwork(Robot& robot, std::string_view shot) {
   const auto grid = robot.Find<PipeGrid>();
+  robot.Find<PipePanelButton>();
   robot.UntilStill(MatchingButton(*grid));
   const std::size_t cells = grid->mapLine().size();
   for (std::size_t filled = 0; filled < cells; ++filled) {
@@ -80,6 +81,7 @@ void PlayWires(Robot& robot) {
 void PlayMirrors(Robot& robot) {
   robot.UntilUncovered("GameRefillMirrors");
   const auto grid = robot.Find<ReflectionGrid>();
+  robot.Find<MirrorBase>();
   for (const MirrorElement& element : grid->elements()) {
     const Ref<MirrorBase> mirror = grid->mirrorsLink()[element.slot];
     if (&element == &grid->elements()[grid->elements().size() / 2]) robot.Shot("mirrors");

@@ -71,7 +71,8 @@ void MirrorBase::Reflect() {
   if (const Ref<MirrorBase> next = m_AllowedDirections[exit]) return SetLine(*next, exit);
 
   const Vec2 far = Heading(exit) * m_Grid->canvas()->Size();
-  m_Grid->AddLine(exit == Direction::Top || exit == Direction::Bottom ? Vec2{Place().x, far.y} : Vec2{far.x, Place().y});
+  m_Grid->AddLine(exit == Direction::Top || exit == Direction::Bottom ? Vec2{Place().x, far.y}
+                                                                      : Vec2{far.x, Place().y});
 }
 
 void MirrorBase::SetLine(MirrorBase& next, Direction exit) {

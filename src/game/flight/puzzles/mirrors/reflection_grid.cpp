@@ -96,7 +96,8 @@ void ReflectionGrid::Won() {
   won_ = true;
   m_BattaryAnimaiton->Play("Active", engine::Rig::kLoop);
   on_won();
-  engine::tween::AfterRealTime(kPopupDelay, {this, [this] { OfferFinale(this, Qor::Scenes::GameAvalancheExtinguish); }});
+  engine::tween::AfterRealTime(kPopupDelay,
+                               {this, [this] { OfferFinale(this, Qor::Scenes::GameAvalancheExtinguish); }});
 }
 
 }  // namespace QorStudio

@@ -29,7 +29,7 @@ void SliceBlade::OnWake() { m_LayerId = engine::FindLayer(layer_name_).value(); 
 
 void SliceBlade::SetIsActive(bool active) {
   m_IsActive = active;
-  m_Trail->emitting = active;
+  m_Trail->emitting = active && !input::PointerWentDown();  // the jump to a new touch leaves none
 }
 
 void SliceBlade::OnOverlapBegin(engine::Collider& other) {
