@@ -9,6 +9,7 @@
 #include "game/shell/scene_loader.h"
 #include "game/shell/selected_level.h"
 #include "tests/play/roads/flight_steps.h"
+#include "tests/play/roads/shell.h"
 #include "tests/support/test_app.h"
 
 namespace garage_test {
@@ -24,9 +25,15 @@ class Garage : public testing::Test {
  protected:
   explicit Garage(const char* device = "desktop") : app(app::RegisterGame, {.device = device, .language = "en"}) {
     app.WriteScene("GameFlood", "objects: [{name: Main Camera, with: {Camera: }}]");
-    app.Start("AirGarageScene");
-    app.Frames();
+    app.Start();
+    play::ReachMap(robot);
+    Enter();
     SelectedSkyvarroLevelParams::curentLevelScene() = Scenes::GameFlood;
+  }
+
+  void Enter() {
+    Qor::SceneLoader::SwitchToScene(Scenes::AirGarageScene);
+    robot.UntilUncovered("AirGarageScene");
   }
 
   static Ref<Object> Card() { return AirGarage::ScrollingGarage::Instance()->currentCar; }
@@ -48,8 +55,7 @@ class Garage : public testing::Test {
   bool Demonstrates() {
     Qor::SceneLoader::SwitchToScene(Scenes::Map);
     robot.UntilUncovered("Map");
-    Qor::SceneLoader::SwitchToScene(Scenes::AirGarageScene);
-    robot.UntilUncovered("AirGarageScene");
+    Enter();
     return Card()->SiblingIndex() > 1;
   }
 
@@ -66,7 +72,7 @@ TEST_F(Garage, ShowsAllCardsOnceADayWithItsArrowsOff) {
   EXPECT_EQ(Card()->Name(), "Unicorn");
   EXPECT_EQ(Card()->GetInChildren<Rig>()->Attachment("Heroe"), "");
   robot.Tap("Left");
-  robot.Wait(2);
+  robot.Wait(1.5f);
   EXPECT_THAT(CardsOfferingPlay(), ElementsAre());
   robot.Wait(2);
   EXPECT_THAT(CardsOfferingPlay(), ElementsAre(1));
@@ -128,8 +134,7 @@ TEST_F(Garage, OnADesktopEachCardStartsTheLevelWithItsAircraft) {
     robot.UntilUncovered("GameFlood", 3);
     EXPECT_EQ(TransportManager::selectedTransport(), static_cast<Transports>(card));
     EXPECT_EQ(SelectedSkyvarroLevelParams::curentLevelScene(), Scenes::None);
-    Qor::SceneLoader::SwitchToScene(Scenes::AirGarageScene);
-    robot.UntilUncovered("AirGarageScene");
+    Enter();
   }
 }
 
