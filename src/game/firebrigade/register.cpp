@@ -15,6 +15,7 @@
 #include "game/firebrigade/input_manager.h"
 #include "game/firebrigade/pause_module.h"
 #include "game/firebrigade/rate_me_dialog.h"
+#include "game/firebrigade/road/pump.h"
 #include "game/firebrigade/road/road_location.h"
 #include "game/firebrigade/spare_layouts.h"
 #include "game/firebrigade/timer.h"
@@ -26,6 +27,7 @@ void RegisterFireBrigade(engine::Registry& registry) {
       .Add<ChoiceApparatus, PlaygroundController, ForestLocation, SplashController, MenuController, RateMeController>();
   registry.Add<Garage, GarageMapController, FirePoint, AnimationControllerGarage, AlarmBtnController>();
   registry.Add<DressUp, DressUpController, DressScript, NubbaController>();
-
-  registry.Add<RoadLocation, FireLocation>();
+  registry.Add<RoadLocation, RoadController, RoadSegment, Obstacle, CarController, CarAnimationsController,
+               IndecatorWater, Pump>();
+  registry.Add<FireLocation, House, Window, FireCar, Hose, RamkaScript, TableFinish>();
 }

@@ -1,9 +1,74 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include <string>
+#include <vector>
 
-/// One window of a burning house.
+#include "engine/particles/particles.h"
+#include "engine/render/sprite.h"
+#include "engine/rig/rig.h"
+#include "game/kit/hint_script.h"
+
+/// One window of the burning street. A fire in it shrinks while the hose's water is on it.
 class Window final : public engine::Component {
  public:
-  void WindowTap() {}
+  /// What a window holds in one game.
+  enum Kind { kNothing, kSmoke, kAnimal, kFire };
+  /// The stages of the hints.
+  enum Hints { kAnimalHints, kFireHints };
+
+  struct Fire {
+    static void Describe(engine::Fields<Fire>& fields);
+
+    engine::Ref<engine::Object> fireGameObject;
+    engine::Ref<engine::Particles> fire;  ///< its start size is the fire's strength
+    engine::Ref<engine::Particles> smoke;
+  };
+
+  static void Describe(engine::Fields<Window>& fields);
+
+  /// Takes effect in the next frame. `index` counts the windows of its kind.
+  void Init(int numPar, std::string nameSkin, engine::Ref<HintScript> hs, int index);
+  void WindowTap();
+
+  bool Fire_t() const { return fire_t; }
+  /// An animal waits for the ladder.
+  bool Personage_t() const { return personage_t; }
+  /// The ladder is on its way, so the animal waits no more.
+  void ClaimAnimal();
+  engine::Rig& PersonageAnimation() const { return *personage; }
+  engine::Object& PersonageTransform() const { return personage->GetObject(); }
+
+ private:
+  void OnFrame() override;
+
+  void Furnish(int kind, const std::string& skin, int index);
+  void Ignite();
+  void ShowAnimal(const std::string& skin);
+  engine::Routine JoinHints(int index);
+  void LeaveHints(Hints stage);
+  bool IsUnderWater() const;
+  void GoOut();
+
+  engine::Ref<engine::Object> smoke;
+  engine::Ref<engine::Rig> personage;
+  Fire fire;
+
+  engine::Ref<HintScript> hints_;
+  int numParam = kNothing;
+  int id = 0;
+  bool fire_t = false;
+  bool personage_t = false;
+};
+
+class House final : public engine::Component {
+ public:
+  static void Describe(engine::Fields<House>& fields);
+
+  void Init(engine::Color color) { spriteR->color = color; }
+  const std::vector<engine::Ref<Window>>& Windows() const { return windows; }
+  int CountWindows() const { return static_cast<int>(windows.size()); }
+
+ private:
+  std::vector<engine::Ref<Window>> windows;
+  engine::Ref<engine::Sprite> spriteR;
 };
