@@ -1,5 +1,6 @@
 #include "game/flight/register.h"
 
+#include "game/flight/finales/register.h"
 #include "game/flight/frame/mini_game.h"
 #include "game/flight/frame/mini_game_manager_station.h"
 #include "game/flight/garage/gelicopter_script.h"
@@ -34,6 +35,7 @@ void RegisterFlight(engine::Registry& registry) {
   RegisterPuzzles(registry);
   RegisterFrame(registry);
   RegisterBriefing(registry);
+  Skyvarro::QorStudio::RegisterFinales(registry);
 }
 
 }  // namespace QorStudio
