@@ -7,14 +7,17 @@ namespace {
 /// A curved stretch is followed as this many straight ones.
 constexpr int kStepsPerCurve = 10;
 
+enum class Space { World, Local };
+
 class PathMotion final : public Motion {
  public:
-  PathMotion(Object& object, std::vector<Vec3> points, PathKind kind)
-      : object_(object), points_(std::move(points)), steps_(kind == PathKind::Linear ? 1 : kStepsPerCurve) {}
+  PathMotion(Object& object, std::vector<Vec3> points, PathKind kind, Space space)
+      : object_(object), space_(space), points_(std::move(points)), steps_(kind == PathKind::Linear ? 1 : kStepsPerCurve) {}
 
   float Begin() override {
     std::vector<Vec3> route = points_;
-    if (route.empty() || !Near(route.front(), object_.Position())) route.insert(route.begin(), object_.Position());
+    const Vec3 start = space_ == Space::Local ? object_.LocalPosition() : object_.Position();
+    if (route.empty() || !Near(route.front(), start)) route.insert(route.begin(), start);
 
     marks_.assign(1, {route.front(), 0});
     for (std::size_t i = 1; i < route.size(); ++i) {
@@ -35,8 +38,8 @@ class PathMotion final : public Motion {
     const auto next = std::ranges::upper_bound(marks_, distance, {}, &Mark::distance);
     const Mark& last = *(next - 1);
     waypoint_ = static_cast<int>(&last - marks_.data()) / steps_;
-    if (next == marks_.end()) return object_.SetPosition(last.point);
-    object_.SetPosition(Mix(last.point, next->point, InverseLerp(last.distance, next->distance, distance)));
+    if (next == marks_.end()) return Place(last.point);
+    Place(Mix(last.point, next->point, InverseLerp(last.distance, next->distance, distance)));
   }
 
   int Waypoint() const override { return waypoint_; }
@@ -47,11 +50,14 @@ class PathMotion final : public Motion {
     float distance;  // along the path
   };
 
+  void Place(Vec3 point) { space_ == Space::Local ? object_.SetLocalPosition(point) : object_.SetPosition(point); }
+
   void AddMark(Vec3 point) {
     marks_.push_back({point, marks_.back().distance + glm::distance(marks_.back().point, point)});
   }
 
   Object& object_;
+  Space space_;
   std::vector<Vec3> points_;
   int steps_;
   std::vector<Mark> marks_;
@@ -61,7 +67,11 @@ class PathMotion final : public Motion {
 }  // namespace
 
 Tween MoveAlong(Subject subject, std::vector<Vec3> points, float seconds, PathKind kind) {
-  return Start(&subject.object, seconds, std::make_unique<PathMotion>(subject.object, std::move(points), kind));
+  return Start(&subject.object, seconds, std::make_unique<PathMotion>(subject.object, std::move(points), kind, Space::World));
+}
+
+Tween LocalMoveAlong(Subject subject, std::vector<Vec3> points, float seconds, PathKind kind) {
+  return Start(&subject.object, seconds, std::make_unique<PathMotion>(subject.object, std::move(points), kind, Space::Local));
 }
 
 }  // namespace engine::tween

@@ -50,6 +50,8 @@ ENGINE_ENUM(PathKind, int, Linear, CatmullRom);
 /// From where it is through all the points, in world space, at an even pace before easing. The first point may be where
 /// it already is.
 Tween MoveAlong(Subject subject, std::vector<Vec3> points, float seconds, PathKind kind = PathKind::Linear);
+/// The same in its parent's space.
+Tween LocalMoveAlong(Subject subject, std::vector<Vec3> points, float seconds, PathKind kind = PathKind::Linear);
 
 // Out by `strength` and back to rest in `vibrato` shrinking swings a second, two at least. `elasticity`, from 0 to 1,
 // is how far they pass rest. One that starts during another comes back to the same rest.
