@@ -11,6 +11,7 @@
 #include "game/firebrigade/register.h"
 #include "game/flight/register.h"
 #include "game/kit/register.h"
+#include "game/laboratory/register.h"
 #include "game/shell/register.h"
 #include "services/ads/register.h"
 #include "services/analytics/register.h"
@@ -40,6 +41,7 @@ void RegisterGame(engine::Registry& registry) {
   Qor::RegisterAds(registry);
   Qor::RegisterShell(registry);
   QorStudio::RegisterFlight(registry);
+  Deepmora::RegisterLaboratory(registry);
   RegisterFireBrigade(registry);
   RegisterCarService(registry);
 }

@@ -12,7 +12,10 @@ enum class Space { World, Local };
 class PathMotion final : public Motion {
  public:
   PathMotion(Object& object, std::vector<Vec3> points, PathKind kind, Space space)
-      : object_(object), space_(space), points_(std::move(points)), steps_(kind == PathKind::Linear ? 1 : kStepsPerCurve) {}
+      : object_(object),
+        space_(space),
+        points_(std::move(points)),
+        steps_(kind == PathKind::Linear ? 1 : kStepsPerCurve) {}
 
   float Begin() override {
     std::vector<Vec3> route = points_;
@@ -67,11 +70,13 @@ class PathMotion final : public Motion {
 }  // namespace
 
 Tween MoveAlong(Subject subject, std::vector<Vec3> points, float seconds, PathKind kind) {
-  return Start(&subject.object, seconds, std::make_unique<PathMotion>(subject.object, std::move(points), kind, Space::World));
+  return Start(&subject.object, seconds,
+               std::make_unique<PathMotion>(subject.object, std::move(points), kind, Space::World));
 }
 
 Tween LocalMoveAlong(Subject subject, std::vector<Vec3> points, float seconds, PathKind kind) {
-  return Start(&subject.object, seconds, std::make_unique<PathMotion>(subject.object, std::move(points), kind, Space::Local));
+  return Start(&subject.object, seconds,
+               std::make_unique<PathMotion>(subject.object, std::move(points), kind, Space::Local));
 }
 
 }  // namespace engine::tween

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/laboratory/buffer.h"
+#include "game/shell/scenes.h"
+
+/// A choice of difficulty, for a button to call.
+class GameMode final : public engine::Component {
+ public:
+  static void Describe(engine::Fields<GameMode>& fields);
+
+  /// `easy` until a choice has been made in this run.
+  static EnumeratorsType::GameMode Chosen();
+
+  void GoToScene();
+
+ private:
+  Qor::Scenes target = Qor::Scenes::None;
+  EnumeratorsType::GameMode gameMode = EnumeratorsType::GameMode::easy;
+};

@@ -1,0 +1,18 @@
+#include "game/laboratory/register.h"
+
+#include "engine/scene/templates.h"
+#include "game/laboratory/cutscenes/register.h"
+#include "game/laboratory/game_mode.h"
+#include "game/laboratory/test_saves.h"
+#include "game/laboratory/tutorial_controller.h"
+
+namespace Deepmora {
+
+void RegisterLaboratory(engine::Registry& registry) {
+  registry.Add<GameMode, TutorialController, Brisko::Test::Test_Saves>();
+  registry.WhenSkippingStartUp([] { engine::Instantiate(engine::LoadTemplate("laboratory/hints/hints")); });
+
+  RegisterCutscenes(registry);
+}
+
+}  // namespace Deepmora
