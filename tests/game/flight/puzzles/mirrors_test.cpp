@@ -70,8 +70,15 @@ TEST_F(Mirrors, OnceWonTheBatteryRunsAndTapsAreIgnored) {
   EXPECT_TRUE(NextLevel::IsOpen());
 }
 
+TEST_F(Mirrors, GoingHomeJustBeforeThePopupLeavesTimeRunning) {
+  grid->Solve();
+  robot.Wait(1.8f);
+  play::GoHome(robot);
+  EXPECT_EQ(engine::clock::Scale(), 1);
+}
+
 TEST_F(Mirrors, AnEvenNumberOfLegsIsRefused) {
-  app.Write("Even.scene.yaml", R"(objects:
+  app.WriteScene("Even", R"(objects:
     - name: Grid
       with:
         ui.Rect:

@@ -16,7 +16,7 @@ class PuzzleTest : public testing::Test {
  protected:
   PuzzleTest() {
     for (const char* place : {"Forest", "Landslide", "Avalanche", "Volcano", "Flood"}) {
-      app.Write(fmt::format("Game{}Extinguish.scene.yaml", place), "objects: [{name: Main Camera, with: {Camera: }}]");
+      app.WriteScene(fmt::format("Game{}Extinguish", place), "objects: [{name: Main Camera, with: {Camera: }}]");
     }
   }
 
