@@ -17,6 +17,11 @@ void NextLevel::Show(Callback<> callback) { instance->Open(std::move(callback));
 
 bool NextLevel::IsOpen() { return instance && instance->m_Container->IsActive(); }
 
+/// A timer can open it while the scene is already fading out, and then nobody will tap its button.
+void NextLevel::OnDestroy() {
+  if (m_Container->IsSwitchedOn()) clock::SetScale(1);
+}
+
 void NextLevel::Open(Callback<> callback) {
   Qor::AudioController::PlaySound("victory");
   m_NextButton->SetInteractable(false);

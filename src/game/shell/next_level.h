@@ -21,6 +21,7 @@ class NextLevel final : public engine::Component {
 
  private:
   void OnWake() override { instance = this; }
+  void OnDestroy() override;
 
   void Open(engine::Callback<> callback);
 
