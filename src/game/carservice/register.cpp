@@ -13,6 +13,7 @@
 #include "game/carservice/tools/help_image_manager.h"
 #include "game/carservice/tools/panel.h"
 #include "game/carservice/tools/sprite_touch_handler.h"
+#include "game/carservice/wash/register.h"
 #include "game/carservice/workshop/details_controller.h"
 
 namespace {
@@ -28,4 +29,5 @@ void RegisterCarKit(engine::Registry& registry) {
 void RegisterCarService(engine::Registry& registry) {
   // One line for each game.
   RegisterCarKit(registry);
+  CarWashScene::RegisterCarWash(registry);
 }

@@ -11,7 +11,7 @@ std::vector<Road> Roads() {
       // A flight over the burning forest
       {"flight-forest"},
       // Foam, cloth, squeegee and fan
-      {"car-wash"},
+      {"car-wash", PlayCarWash},
       // A medicine is mixed
       {"lab-medicine"},
       // A flight over the flood
