@@ -14,6 +14,7 @@
 #include "game/kit/outline.h"
 #include "game/kit/pool_manager.h"
 #include "game/kit/random_skins.h"
+#include "game/kit/sound_cue.h"
 #include "game/kit/sprite_button.h"
 #include "game/kit/timers.h"
 #include "game/kit/tutorial_manager.h"
@@ -22,7 +23,7 @@ void RegisterKit(engine::Registry& registry) {
   registry.Add<HintScript, ShakeHint, Qor_Tutorials::Finger, Tutorial::TutorialManager>();
   registry.Add<Test, TestBtn, InterfaceAnimationController>();
   registry.Add<Alignment, AspectAction, AspectCamera, AspectObject, MultiScaleCamera>();
-  registry.Add<FillBar, Indicator, Outline, outline_res, SpriteButton>();
+  registry.Add<FillBar, Indicator, Outline, outline_res, SoundCue, SpriteButton>();
   registry.Add<AutoDestroy, DedTime, PoolManager, RandomSkeletonAnimation, SkeletonsRandomSkinsController,
                TimedEventCaller>();
   registry.Add<CloudMovement, DecorFlyOutGUI, DecorMoveBy, DecorRotate, FXBlock, GroundRotate, Looper3D, LoopObject3D,
