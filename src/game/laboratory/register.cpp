@@ -3,6 +3,7 @@
 #include "engine/scene/templates.h"
 #include "game/laboratory/cutscenes/register.h"
 #include "game/laboratory/game_mode.h"
+#include "game/laboratory/older/register.h"
 #include "game/laboratory/test_saves.h"
 #include "game/laboratory/tutorial_controller.h"
 
@@ -13,6 +14,7 @@ void RegisterLaboratory(engine::Registry& registry) {
   registry.WhenSkippingStartUp([] { engine::Instantiate(engine::LoadTemplate("laboratory/hints/hints")); });
 
   RegisterCutscenes(registry);
+  RegisterOlderFlow(registry);
 }
 
 }  // namespace Deepmora
