@@ -1,6 +1,7 @@
 #include "tests/play/roads/carservice/car_wash.h"
 
 #include "engine/audio/started_clips.h"
+#include "engine/core/chance.h"
 #include "game/carservice/wash/foam.h"
 #include "services/audio/audio_controller.h"
 #include "tests/game/carservice/car_fixture.h"
@@ -114,6 +115,22 @@ TEST_F(CarWashTest, MashingTheFanUnlocksOneLevelAndTheMapIsSafeToTap) {
   app.Wait(3);
   EXPECT_EQ(play::LevelCounter(), counter + 1);
   EXPECT_FALSE(ALoopSounds() || AudioController::IsSoundPlaying("acceleratio_test"));
+}
+
+TEST_F(CarWashTest, ScribblingAllOverTheCarGetsItWashed) {
+  const int counter = play::LevelCounter();
+  engine::Dice dice(7);
+  const auto somewhere = [&] { return InWorld{{dice.Range(-5.f, 6.5f), dice.Range(-4.f, 2.f)}}; };
+  for (int stroke = 0; stroke < 600 && Stage() != Stages::End; ++stroke) {
+    robot.Press(somewhere());
+    for (int turns = dice.Range(0, 4); turns > 0 && Stage() < Stages::Fan; --turns) {
+      robot.MoveTo(somewhere(), dice.Range(0.05f, 1.f));
+    }
+    robot.Release();
+  }
+  robot.UntilUncovered("Map");
+  EXPECT_EQ(play::LevelCounter(), counter + 1);
+  EXPECT_FALSE(ALoopSounds());
 }
 
 TEST_F(CarWashTest, LeavingMidwayLeavesNothingBehind) {
