@@ -1,0 +1,13 @@
+#pragma once
+
+#include "tests/play/robot.h"
+
+/// A robot's steps in the air. It steers with one finger, which it lifts before returning.
+namespace play {
+
+/// Picks up six friends and keeps clear of drops. Returns as the aircraft leaves for the station.
+void RescueFriends(Robot& robot);
+/// Catches six drops and keeps clear of friends. Returns with the popup open.
+void CatchDrops(Robot& robot);
+
+}  // namespace play
