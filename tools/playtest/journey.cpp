@@ -13,9 +13,11 @@ std::vector<play::Road> SetOutFor(std::string_view name) {
   std::string known = "all";
   int passed_over = 0;
   int wins_needed = 0;
-  for (const play::Road& road : play::Roads()) {
-    if (road.play) known += fmt::format(", {}", road.name);
-    if (road.play && (name == "all" || name == road.name)) {
+  for (play::Road road : play::Roads()) {
+    const bool by_drops = road.play_by_drops && name == fmt::format("{}-drops", road.name);
+    if (by_drops) road.play = road.play_by_drops;
+    if (road.play) known += fmt::format(", {}{}", road.name, road.play_by_drops ? "[-drops]" : "");
+    if (road.play && (name == "all" || name == road.name || by_drops)) {
       chosen.push_back(road);
       if (!road.always_open) wins_needed = passed_over;
     } else {

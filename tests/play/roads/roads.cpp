@@ -9,31 +9,31 @@ namespace play {
 std::vector<Road> Roads() {
   return {
       // A flight over the burning forest
-      {"flight-forest"},
+      {"flight-forest", PlayFlightForest, PlayFlightForestByDrops},
       // Foam, cloth, squeegee and fan
       {"car-wash", PlayCarWash},
       // A medicine is mixed
       {"lab-medicine"},
       // A flight over the flood
-      {"flight-flood"},
+      {"flight-flood", PlayFlightFlood, PlayFlightFloodByDrops},
       // Wheels are changed and pumped up
       {"tire-service"},
       // Swimmers are picked up
       {"lab-boat"},
       // A flight over the snow
-      {"flight-avalanche"},
+      {"flight-avalanche", PlayFlightAvalanche, PlayFlightAvalancheByDrops},
       // Gears, pipes and oil
       {"workshop"},
       // Microbes are hunted
       {"lab-microbes"},
       // A flight over the fallen rocks
-      {"flight-landslide"},
+      {"flight-landslide", PlayFlightLandslide, PlayFlightLandslideByDrops},
       // A patient is patched up
       {"lab-operation"},
       // A medicine for the reef
       {"lab-medicine-reef"},
       // A flight over the volcano
-      {"flight-volcano"},
+      {"flight-volcano", PlayFlightVolcano, PlayFlightVolcanoByDrops},
       // The scanner and the laser
       {"lab-laser"},
       // The reef's microbes

@@ -14,6 +14,8 @@ struct Road {
   /// Begins as the map fades out after the tap on its button, and ends once the game has set out for the map again.
   /// Null while the road has no robot.
   void (*play)(Robot& robot) = nullptr;
+  /// A flight's other way through, which passes the station by. It is played as "flight-forest-drops".
+  void (*play_by_drops)(Robot& robot) = nullptr;
   /// Its button is not among the levels that unlock one another.
   bool always_open = false;
 };
@@ -32,6 +34,11 @@ void PlayFlightFlood(Robot& robot);
 void PlayFlightAvalanche(Robot& robot);
 void PlayFlightLandslide(Robot& robot);
 void PlayFlightVolcano(Robot& robot);
+void PlayFlightForestByDrops(Robot& robot);
+void PlayFlightFloodByDrops(Robot& robot);
+void PlayFlightAvalancheByDrops(Robot& robot);
+void PlayFlightLandslideByDrops(Robot& robot);
+void PlayFlightVolcanoByDrops(Robot& robot);
 
 void PlayFireBrigade(Robot& robot);
 

@@ -1,0 +1,68 @@
+#include "engine/core/run.h"
+#include "tests/play/roads/flight/finales.h"
+#include "tests/play/roads/flight/flying.h"
+#include "tests/play/roads/flight/puzzles.h"
+#include "tests/play/roads/flight_steps.h"
+#include "tests/play/roads/roads.h"
+#include "tests/play/roads/shell.h"
+
+namespace play {
+namespace {
+
+using Step = void (*)(Robot&);
+
+struct Mission {
+  std::string_view level;
+  /// In the garage, with the first seed. Other seeds go round all six.
+  int card;
+  Step puzzle;
+  Step finale;
+};
+
+constexpr Mission kForest{"GameForest", 0, PlayPipes, FinishForest};
+constexpr Mission kFlood{"GameFlood", 3, PlayRocks, FinishFlood};
+constexpr Mission kAvalanche{"GameAvalanche", 1, PlayMirrors, FinishAvalanche};
+constexpr Mission kLandslide{"GameLandslide", 2, PlayWires, FinishLandslide};
+constexpr Mission kVolcano{"GameVolcano", 4, PlayIce, FinishVolcano};
+
+void ByStation(Robot& robot) {
+  RescueFriends(robot);
+  PassNextLevel(robot);
+  PlayStation(robot);
+}
+
+void ByDrops(Robot& robot) {
+  CatchDrops(robot);
+  PassNextLevel(robot);
+}
+
+void Play(Robot& robot, const Mission& mission, Step flight) {
+  constexpr int kCards = 6;
+  const int counter_before = LevelCounter();
+  const int turns = static_cast<int>((engine::Run::Current().Settings().seed + kCards - 1) % kCards);
+  PassOfficeAndGarage(robot, (mission.card + turns) % kCards);
+  robot.UntilUncovered(mission.level);
+  robot.Wait(1);
+  robot.Shot("take-off");
+  flight(robot);
+  mission.puzzle(robot);
+  mission.finale(robot);
+  if (LevelCounter() != counter_before + 1) throw Stuck("the flight did not unlock exactly one level");
+  CheckNothingLingers();
+}
+
+}  // namespace
+
+void PlayFlightForest(Robot& robot) { Play(robot, kForest, ByStation); }
+void PlayFlightFlood(Robot& robot) { Play(robot, kFlood, ByStation); }
+void PlayFlightAvalanche(Robot& robot) { Play(robot, kAvalanche, ByStation); }
+void PlayFlightLandslide(Robot& robot) { Play(robot, kLandslide, ByStation); }
+void PlayFlightVolcano(Robot& robot) { Play(robot, kVolcano, ByStation); }
+
+void PlayFlightForestByDrops(Robot& robot) { Play(robot, kForest, ByDrops); }
+void PlayFlightFloodByDrops(Robot& robot) { Play(robot, kFlood, ByDrops); }
+void PlayFlightAvalancheByDrops(Robot& robot) { Play(robot, kAvalanche, ByDrops); }
+void PlayFlightLandslideByDrops(Robot& robot) { Play(robot, kLandslide, ByDrops); }
+void PlayFlightVolcanoByDrops(Robot& robot) { Play(robot, kVolcano, ByDrops); }
+
+}  // namespace play
