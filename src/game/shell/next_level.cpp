@@ -17,6 +17,11 @@ void NextLevel::Show(Callback<> callback) { instance->Open(std::move(callback));
 
 bool NextLevel::IsOpen() { return instance && instance->m_Container->IsActive(); }
 
+/// A pause that ends behind the popup would start time again.
+void NextLevel::OnFrame() {
+  if (m_Container->IsActive()) clock::SetScale(0);
+}
+
 /// A timer can open it while the scene is already fading out, and then nobody will tap its button.
 void NextLevel::OnDestroy() {
   if (m_Container->IsSwitchedOn()) clock::SetScale(1);

@@ -16,11 +16,12 @@ class NextLevel final : public engine::Component {
 
   /// Stops game time until its button is tapped, which calls `callback` first. A second call replaces the callback.
   static void Show(engine::Callback<> callback);
-  /// Nothing but its button starts game time again, so no key may lead out of the scene while this holds.
+  /// Game time stands still while this holds.
   static bool IsOpen();
 
  private:
   void OnWake() override { instance = this; }
+  void OnFrame() override;
   void OnDestroy() override;
 
   void Open(engine::Callback<> callback);

@@ -4,10 +4,14 @@
 
 #include "engine/core/clock.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "game/flight/level/player.h"
 #include "game/flight/things/pickups.h"
 #include "game/flight/transport_manager.h"
+#include "game/kit/tutorial_manager.h"
 #include "game/shell/next_level.h"
+#include "services/audio/audio_controller.h"
+#include "services/audio/audio_stream_container.h"
 
 namespace play {
 namespace {
@@ -64,6 +68,19 @@ void RescueFriends(Robot& robot) {
 void CatchDrops(Robot& robot) {
   Fly(
       robot, "drops", [] { return kAboveFriends; }, Player::PickedWaterCount, Player::REQUIRED_WATER_COUNT);
+}
+
+bool HandShows() {
+  return std::ranges::any_of(Tutorial::TutorialManager::Instance->GetObject().GetAllInChildren<engine::Renderer>(),
+                             [](const auto& renderer) { return renderer->IsRunning(); });
+}
+
+void CheckNothingLingers() {
+  for (const Qor::PlayingSound& sound : Qor::AudioController::GetGroup(Qor::StreamGroup::FX).GetAllPlaying()) {
+    if (sound.Loop()) throw Stuck(fmt::format("the sound \"{}\" still loops", sound.Clip().Name()));
+  }
+  if (HandShows()) throw Stuck("the hand still shows");
+  if (engine::clock::Scale() != 1) throw Stuck("game time does not run");
 }
 
 }  // namespace play

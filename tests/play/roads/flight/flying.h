@@ -10,4 +10,9 @@ void RescueFriends(Robot& robot);
 /// Catches six drops and keeps clear of friends. Returns with the popup open.
 void CatchDrops(Robot& robot);
 
+/// Whether the tutorial's hand is to be seen.
+bool HandShows();
+/// Stuck if a flight that is over has left a looping effect, the hand or stopped time behind.
+void CheckNothingLingers();
+
 }  // namespace play
