@@ -130,7 +130,9 @@ TEST_F(Garage, OnADesktopEachCardStartsTheLevelWithItsAircraft) {
   for (int card = 0; card < 6; ++card) {
     SelectedSkyvarroLevelParams::curentLevelScene() = Scenes::GameFlood;
     play::TurnGarageTo(robot, card);
-    robot.Tap(Card()->Find("Play"));
+    const Vec2 play_button = play::Spot(Card()->Find("Play")).Middle();
+    robot.Tap(play_button);
+    robot.Tap(play_button);  // an eager second tap must not ask for a level again
     robot.UntilUncovered("GameFlood", 3);
     EXPECT_EQ(TransportManager::selectedTransport(), static_cast<Transports>(card));
     EXPECT_EQ(SelectedSkyvarroLevelParams::curentLevelScene(), Scenes::None);
