@@ -30,7 +30,7 @@ void Timer::Init() {
 
 void Timer::StartTimer() {
   const auto seconds = static_cast<float>(sizeTime);
-  tweenArrow = tween::TurnTo(arrow, -360.f, seconds).Linear();
+  tweenArrow = tween::TurnBy(arrow, -arrow->Angle(), seconds).Linear();  // clockwise, to the top
   tweenColor = tween::ColorTo(timerRing, kEmptyColor, seconds).Linear();
   tweenCB = tween::FillTo(timerRing, 0, seconds).Linear().OnComplete(this, &Timer::OnTimeOut);
 }

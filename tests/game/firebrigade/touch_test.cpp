@@ -47,20 +47,20 @@ class Receiver final : public InputBase {
   bool accepts = true, holds = false;
 };
 
-class Driver final : public Component {
+class Dispatcher final : public Component {
   void OnFrame() override { InputManager::Instance->Process(); }
 };
 
 void RegisterAll(Registry& registry) {
   app::RegisterGame(registry);
-  registry.Add<Receiver, Driver>();
+  registry.Add<Receiver, Dispatcher>();
 }
 
 class TouchTest : public testing::Test {
  protected:
   void Open(std::string_view objects) {
     app.StartWith(fmt::format(R"(
-- {{name: Camera, at: [0, 0, -10], with: {{Camera: , Driver: }}}}
+- {{name: Camera, at: [0, 0, -10], with: {{Camera: , Dispatcher: }}}}
 - {{name: Touches, with: {{InputManager: }}}}
 {})",
                               objects));
