@@ -39,7 +39,7 @@ std::vector<Road> Roads() {
       // The reef's microbes
       {"lab-microbes-reef"},
       // Open from the start
-      {.name = "fire-brigade", .always_open = true},
+      {.name = "fire-brigade", .play = PlayFireBrigade, .always_open = true},
   };
 }
 
