@@ -99,7 +99,8 @@ TEST_F(FireTest, TheRingStandsStillUnderThePauseTable) {
 TEST_F(FireTest, LeftAloneItEndsOnceWithoutAMedalAndTheNextFireIsPlayable) {
   Enter(Layout::Fire, 2);
   robot.Find("Idle hint");
-  robot.Until("the ring", [] { return FireLocation::Instance->End(); }, 130);
+  robot.Until(
+      "the ring", [] { return FireLocation::Instance->End(); }, 130);
   EXPECT_EQ(play::AwaitMedals(robot), 0);
   EXPECT_EQ(Count("Fires") + Count("Animals"), "x0x0");
   EXPECT_EQ(heard.Count("road try again"), 1);
@@ -164,7 +165,8 @@ TEST(FireBrigade, IsPlayedFromTheMapAndBackByTouch) {
   std::vector<std::string> screens;
   const Tracked listener;
   const auto note = [&](const std::string& event, const Qor::AnalyticsManager::Fields& fields) {
-    if (event == "LogScreen" && GameManager::Instance) screens.push_back(Qor::AnalyticsManager::TextOf(fields[0].value));
+    if (event == "LogScreen" && GameManager::Instance)
+      screens.push_back(Qor::AnalyticsManager::TextOf(fields[0].value));
   };
   Qor::AnalyticsManager::OnLogEvent() += {&listener, note};
   play::PlayFireBrigade(robot);

@@ -138,6 +138,15 @@ TEST_F(RoadTest, TenStrokesMendAPunctureEachTime) {
   }
 }
 
+TEST_F(RoadTest, TheCloseUpHasAHomeButtonOfItsOwn) {
+  Enter(Layout::Road);
+  ASSERT_TRUE(TemptFate());
+  robot.Find("Pump");
+  EXPECT_FALSE(play::Spot("Left edge/Home").IsOnScreen());
+  robot.Tap("Pump/Home");
+  play::ReachMap(robot);
+}
+
 TEST_F(RoadTest, ANearlyFullTankIsSafeFromPunctures) {
   Enter(Layout::Road, 3);
   for (int bucket = 0; bucket < 3; ++bucket) {
