@@ -2,6 +2,7 @@
 
 #include "engine/scene/templates.h"
 #include "game/laboratory/cutscenes/register.h"
+#include "game/laboratory/foto_bad_microbe.h"
 #include "game/laboratory/game_mode.h"
 #include "game/laboratory/older/register.h"
 #include "game/laboratory/test_saves.h"
@@ -10,7 +11,7 @@
 namespace Deepmora {
 
 void RegisterLaboratory(engine::Registry& registry) {
-  registry.Add<GameMode, TutorialController, Brisko::Test::Test_Saves>();
+  registry.Add<FotoBadMicrobe, GameMode, TutorialController, Brisko::Test::Test_Saves>();
   registry.WhenSkippingStartUp([] { engine::Instantiate(engine::LoadTemplate("laboratory/hints/hints")); });
 
   RegisterCutscenes(registry);
