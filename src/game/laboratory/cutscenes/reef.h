@@ -18,7 +18,7 @@ class ReefSamplingCutscene : public MedicineCutscene {
 
   engine::Ref<engine::Rig> walker_;
   std::string m_WalkAnimation, m_IdleAnimation, m_TakeWaterAnimation, m_GlassLookAnimation;
-  staging::Path m_Path;  // local; walked back afterwards, so let it begin where the walker stands
+  staging::Path m_Path;  // local; walked backwards afterwards, as far as its first point
 
  private:
   void OnDestroy() override { engine::tween::KillAll(); }
