@@ -3,7 +3,6 @@
 #include "engine/tween/placement.h"
 #include "game/kit/extensions.h"
 #include "game/laboratory/cutscenes/staging.h"
-#include "game/shell/scene_loader.h"
 #include "game/shell/selected_level.h"
 #include "services/audio/audio_controller.h"
 
@@ -33,7 +32,7 @@ void CutsceneStartController::OnFirstFrame() {
 
 void CutsceneStartController::ZoomIn() {
   Extensions::Zoom(*m_Camera, kZoomSize, kZoomSeconds, *m_Target, true, Ease::Linear,
-                   {this, [] { SceneLoader::SwitchToScene(Scenes::CutsceneCabin); }});
+                   {this, [] { staging::GoOnTo(Scenes::CutsceneCabin); }});
 }
 
 void CutsceneCabin::Describe(Fields<CutsceneCabin>& fields) {
@@ -68,5 +67,5 @@ void CutsceneCabin::Skip() {
 
 void CutsceneCabin::SwitchToNextScene() {
   const Scenes level = std::exchange(SelectedLevel::selectedLevel(), Scenes::None);
-  SceneLoader::SwitchToScene(level == Scenes::None ? Scenes::Map : level);
+  staging::GoOnTo(level == Scenes::None ? Scenes::Map : level);
 }

@@ -1,7 +1,6 @@
 #include "game/laboratory/cutscenes/hand_over.h"
 
 #include "engine/tween/placement.h"
-#include "game/shell/scene_loader.h"
 #include "services/audio/audio_controller.h"
 
 using namespace engine;
@@ -61,7 +60,7 @@ Routine SampleDeliveryCutscene::Perform() {
   TurnRound(*m_Bianka);
   co_await LocalWalk(*m_Bianka, m_BiankaWalkAnimations, m_BiankaPath, 1.5f);
   co_await Seconds{2};
-  SceneLoader::SwitchToScene(m_NextScene);
+  GoOnTo(m_NextScene);
 }
 
 Routine SampleDeliveryCutscene::StepBack() {

@@ -3,7 +3,6 @@
 #include "engine/tween/placement.h"
 #include "game/kit/extensions.h"
 #include "game/laboratory/buffer.h"
-#include "game/shell/scene_loader.h"
 #include "services/audio/audio_controller.h"
 
 using namespace engine;
@@ -54,7 +53,7 @@ Routine CutsceneBioStartController::Perform() {
   tween::LocalMoveTo(m_Bianka, m_BiankaPath, 1);
   co_await LocalWalk(*m_Technician, m_TechnicianWalkAnimations, m_TechnicianShipPath, 2);
   co_await Seconds{1};
-  SceneLoader::SwitchToScene(m_NextScene);
+  GoOnTo(m_NextScene);
 }
 
 void CutsceneBioEndController::Describe(Fields<CutsceneBioEndController>& fields) {
@@ -66,5 +65,5 @@ void CutsceneBioEndController::OnFirstFrame() {
   const auto skin = BufferManager::GetVar<std::string>(Buffer::Vars::BioCharacterSkin);
   if (!skin.empty()) m_Character->SetSkin(skin);
   AudioController::PlaySound(m_Sound, StreamGroup::VOICE);
-  tween::AfterGameTime(kFarewellSeconds, {this, [] { SceneLoader::SwitchToScene(Scenes::Map); }});
+  tween::AfterGameTime(kFarewellSeconds, {this, [] { GoOnTo(Scenes::Map); }});
 }

@@ -4,7 +4,6 @@
 
 #include "engine/tween/looks.h"
 #include "game/kit/extensions.h"
-#include "game/shell/scene_loader.h"
 #include "services/ads/ads_manager.h"
 #include "services/audio/audio_controller.h"
 
@@ -55,7 +54,7 @@ void ReefSamplingCutscene::WalkBack() {
   std::ranges::reverse(m_Path);
   TurnRound(*walker_);
   LocalWalk(*walker_, m_WalkAnimation, m_Path, kWalkSeconds).OnComplete(this, [this] {
-    SceneLoader::SwitchToScene(m_NextScene);
+    GoOnTo(m_NextScene);
   });
 }
 

@@ -4,7 +4,6 @@
 #include "game/kit/extensions.h"
 #include "game/kit/transform_sorting.h"
 #include "game/laboratory/cutscenes/staging.h"
-#include "game/shell/scene_loader.h"
 #include "services/audio/audio_controller.h"
 
 using namespace engine;
@@ -27,7 +26,7 @@ Routine CutsceneRescueBoatStartController::Perform() {
   co_await Seconds{1.5f};
   const float voice = AudioController::PlaySound("pb-18", StreamGroup::VOICE);
   co_await Seconds{voice};
-  SceneLoader::SwitchToScene(m_NextScene);
+  staging::GoOnTo(m_NextScene);
 }
 
 }  // namespace Deepmora
@@ -66,7 +65,7 @@ void CutsceneRescueBoatEndController::CharacterJump(int id) {
   if (id < std::ssize(m_Survivals)) {
     Start(GoAshore(id));
   } else {
-    tween::AfterGameTime(kFarewellSeconds, {this, [] { SceneLoader::SwitchToScene(Scenes::Map); }});
+    tween::AfterGameTime(kFarewellSeconds, {this, [] { staging::GoOnTo(Scenes::Map); }});
   }
 }
 

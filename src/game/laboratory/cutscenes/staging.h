@@ -22,6 +22,9 @@ engine::Tween LocalWalk(engine::Rig& actor, std::string_view clip, const Path& p
 
 inline void TurnRound(engine::Rig& actor) { actor.flip_x = !actor.flip_x; }
 
+/// Unless the child has left already, and the screen is fading.
+void GoOnTo(Qor::Scenes next);
+
 /// Two or three of them, on the way to the map.
 void AwardStars();
 
