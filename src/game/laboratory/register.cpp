@@ -5,6 +5,7 @@
 #include "game/laboratory/foto_bad_microbe.h"
 #include "game/laboratory/game_mode.h"
 #include "game/laboratory/older/register.h"
+#include "game/laboratory/island_map/register.h"
 #include "game/laboratory/test_saves.h"
 #include "game/laboratory/tutorial_controller.h"
 
@@ -16,6 +17,7 @@ void RegisterLaboratory(engine::Registry& registry) {
 
   RegisterCutscenes(registry);
   RegisterOlderFlow(registry);
+  RegisterIslandMap(registry);
 }
 
 }  // namespace Deepmora
