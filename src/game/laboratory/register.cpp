@@ -4,8 +4,8 @@
 #include "game/laboratory/cutscenes/register.h"
 #include "game/laboratory/foto_bad_microbe.h"
 #include "game/laboratory/game_mode.h"
-#include "game/laboratory/older/register.h"
 #include "game/laboratory/island_map/register.h"
+#include "game/laboratory/older/register.h"
 #include "game/laboratory/test_saves.h"
 #include "game/laboratory/tutorial_controller.h"
 

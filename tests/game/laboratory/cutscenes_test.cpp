@@ -107,9 +107,9 @@ TEST_F(Cutscenes, OnlyTheFirstVisitIsWelcomedAndTheWelcomeCanBeSkipped) {
 }
 
 TEST_F(Cutscenes, TheOnesThatWaitForAVoiceGoOnWithoutIt) {
-  app.Write("CutsceneRescueBoatStart.scene.yaml",
-            "objects: [{name: Lead-in, with: {Deepmora.CutsceneRescueBoatStartController: {m_NextScene: "
-            "MiniGameRescueBoat}}}]");
+  app.WriteScene("CutsceneRescueBoatStart",
+                 "objects: [{name: Lead-in, with: {Deepmora.CutsceneRescueBoatStartController: {m_NextScene: "
+                 "MiniGameRescueBoat}}}]");
   SelectedLevel::selectedLevel() = Qor::Scenes::CutsceneRescueBoatStart;
   app.Start("CutsceneStart");
   Qor::LocalizationManager::storage()->language_sounds.clear();

@@ -11,8 +11,8 @@
 class LaboratoryTest : public testing::Test {
  protected:
   /// Hides that scene behind a bare room with the home button.
-  void StandIn(std::string_view scene) const {
-    app.Write(fmt::format("{}.scene.yaml", scene), R"(objects:
+  void StandIn(const std::string& scene) const {
+    app.WriteScene(scene, R"(objects:
       - {name: Main Camera, at: [0, 0, -10], with: {Camera: }}
       - {name: Events, with: {ui.Router: }}
       - {template: shell/home})");

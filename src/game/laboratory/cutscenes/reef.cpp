@@ -53,9 +53,7 @@ Routine ReefSamplingCutscene::TakeSampleAndLeave() {
 void ReefSamplingCutscene::WalkBack() {
   std::ranges::reverse(m_Path);
   TurnRound(*walker_);
-  LocalWalk(*walker_, m_WalkAnimation, m_Path, kWalkSeconds).OnComplete(this, [this] {
-    GoOnTo(m_NextScene);
-  });
+  LocalWalk(*walker_, m_WalkAnimation, m_Path, kWalkSeconds).OnComplete(this, [this] { GoOnTo(m_NextScene); });
 }
 
 void CutsceneMedicineReefStartController::Describe(Fields<CutsceneMedicineReefStartController>& fields) {

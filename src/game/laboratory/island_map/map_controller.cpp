@@ -122,7 +122,9 @@ Routine MapController::Pulse(Ref<Object> button) {
 void MapController::HideButtons() {
   SetIsEnabled(false);
   for (const Ref<Object>& button : instance->m_SelectedButtons) {
-    tween::ScaleTo(button, 0, kShrinkSeconds).Ease(Ease::InCirc).OnComplete(button, [button] { button->SetActive(false); });
+    tween::ScaleTo(button, 0, kShrinkSeconds).Ease(Ease::InCirc).OnComplete(button, [button] {
+      button->SetActive(false);
+    });
   }
 }
 
@@ -134,7 +136,8 @@ void MapController::SailTo(Qor::Scenes game) {
 
 void MapController::NextState(int levelObjectId, int levelId) {
   if (levelId == -1) return;
-  if (levelId == zone_progress::FinishedGames(levelObjectId)) zone_progress::SetFinishedGames(levelObjectId, levelId + 1);
+  if (levelId == zone_progress::FinishedGames(levelObjectId))
+    zone_progress::SetFinishedGames(levelObjectId, levelId + 1);
   Qor::BufferManager::SetVar(Buffer::Vars::RateMeValue, Qor::BufferManager::GetVar<int>(Buffer::Vars::RateMeValue) + 1);
 }
 

@@ -12,7 +12,8 @@
 namespace Deepmora {
 
 /// The zones of the island map, in order.
-ENGINE_ENUM(MapObjectType, int, IslandFlea, IslandFang, Shipwreck, IslandFluffy, CoralReef, IslandPuppy, IslandShortType);
+ENGINE_ENUM(MapObjectType, int, IslandFlea, IslandFang, Shipwreck, IslandFluffy, CoralReef, IslandPuppy,
+            IslandShortType);
 
 /// A place on the island map that offers games when it is tapped. It needs a collider.
 class MapObject : public engine::Component, public engine::ui::ClickTarget {
