@@ -9,7 +9,7 @@ void DressNubba(Robot& robot) {
   AwaitKit(robot);
   robot.Drag("Trousers", "Drop zone");
   robot.Tap("Boots");
-  robot.Wait(0.6f);
+  robot.Wait(1.3f);
   robot.Shot("dress-up");
   robot.Drag("Jacket", "Drop zone");
   robot.Tap("Helmet");
