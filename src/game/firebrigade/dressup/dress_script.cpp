@@ -88,13 +88,15 @@ void DressScript::OnTouchMove(Gesture& gesture) {
 
 void DressScript::OnTouchUp(Gesture& gesture) {
   if (Difficulty || !focus || !gesture.Picked(GetObject())) return;
-  onTrigger ? Checked() : SwimBackOnTable(kGlideSeconds);
+  IsOverShadow();
   focus = false;
 }
 
 void DressScript::OnSimpleTap(Gesture& gesture) {
   if (activate && gesture.Picked(GetObject())) Checked();
 }
+
+void DressScript::IsOverShadow() { onTrigger ? Checked() : SwimBackOnTable(kGlideSeconds); }
 
 void DressScript::Checked() {
   Collider->SetEnabled(false);
@@ -132,8 +134,9 @@ void DressScript::SwimBackOnTable(float time) {
 
 void DressScript::ShowLifted(bool lifted) {
   GetObject().SetLocalScale({startScale * (lifted ? kLiftedScale : 1), 1});
-  // From the start order, since a tapped piece lands twice.
-  SRenderer->order = startOrder + (lifted ? kLiftedOrder : 0);
+  Sorting(lifted);
   Show(shadow, !lifted);
   Show(shine, !lifted);
 }
+
+void DressScript::Sorting(bool up) { SRenderer->order = startOrder + (up ? kLiftedOrder : 0); }

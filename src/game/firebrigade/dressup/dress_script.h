@@ -36,12 +36,16 @@ class DressScript final : public engine::Component, public engine::OverlapListen
   void OnTouchUp(engine::Gesture& gesture);
   void OnSimpleTap(engine::Gesture& gesture);
 
+  /// Puts it on if it is over the drop zone, and otherwise sends it home.
+  void IsOverShadow();
   void Checked();
   engine::Routine FadeOntoCharacter();
   void SetDisine();
   void SwimBackOnTable(float time);
   /// Lifted, it is larger, in front of all else, and without shadow and shine.
   void ShowLifted(bool lifted);
+  /// From the start order and not from the present one, since a tapped piece lands twice.
+  void Sorting(bool up);
 
   engine::Ref<engine::Rig> CharacterNubba;
   std::vector<SlotsAttachment> slots;
