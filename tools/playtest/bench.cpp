@@ -79,7 +79,9 @@ class Stopwatch final : public Tracked {
   }
 
  private:
-  void Arrive(Scene& scene) {
+  /// A scene that is loaded beside the active one counts with that.
+  void Arrive(Scene&) {
+    const Scene& scene = scenes::Active();
     current_ = static_cast<std::size_t>(std::ranges::find(scenes_, scene.Name(), &Figures::scene) - scenes_.begin());
     if (current_ == scenes_.size()) scenes_.push_back({scene.Name()});
     arrived_ = true;

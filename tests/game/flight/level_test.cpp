@@ -101,6 +101,19 @@ TEST_F(Level, AnAircraftWedgedAgainstTerrainGetsFreeByItself) {
       "a way through", [] { return Aircraft().Position().x > 7; }, 15);
 }
 
+TEST_F(Level, AFingerThatNeverLeavesTheBottomEdgeStillFillsTheBasket) {
+  using enum TransportManager::Transports;
+  for (const auto& [scene, aircraft] :
+       {std::pair{Scenes::GameForest, defaultType}, {Scenes::GameVolcano, HelicopterType2}}) {
+    TransportManager::SetSelectedTransport(aircraft);
+    Enter(scene);
+    robot.Press(Vec2{400, 20});
+    robot.Until("the popup", NextLevel::IsOpen, 150);
+    robot.Release();
+    EXPECT_EQ(Player::BasketAnimalsCount(), 6);
+  }
+}
+
 TEST_F(Level, AStrayAircraftIsPutBackInView) {
   Open("- {name: Roof, at: [0, 2], layer: Ground, with: {BoxCollider: {size: [4, 6], trigger: true}}}");
   for (const Vec2& astray : {Vec2{-12, 2}, Vec2{3, 6}}) {
