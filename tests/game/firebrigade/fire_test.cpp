@@ -117,6 +117,15 @@ TEST_F(FireTest, LeftAloneItEndsOnceWithoutAMedalAndTheNextFireIsPlayable) {
   EXPECT_EQ(play::AwaitMedals(robot), 3);
 }
 
+TEST_F(FireTest, TheNextFireHintsAtItsAnimalsAgain) {
+  Enter(Layout::Fire, 1);
+  play::RescueTheAnimals(robot);
+  robot.Wait(15);  // the hints run out of animals and move on
+  GameManager::Instance->LayoutTransition(Layout::Fire);
+  robot.UntilUncovered("game");
+  robot.Find("Idle hint");
+}
+
 TEST_F(FireTest, SavedAnimalsAloneWinTwoMedals) {
   Enter(Layout::Fire, 1);
   play::RescueTheAnimals(robot);

@@ -78,6 +78,7 @@ void RescueTheAnimals(Robot& robot) {
 
 void PutOutTheFires(Robot& robot) {
   robot.UntilStill(robot.Find<Hose>());
+  robot.Shot("hose-ready");
   while (const Ref<Window> window = FirstWindowWith(&Window::Fire_t)) {
     robot.Press(InWorld{window->GetObject().XY()});
     robot.Wait(1.2f);
