@@ -13,6 +13,11 @@ namespace feed = input::feed;
 constexpr int kSpareFingers = 3;
 constexpr int kLooksForATarget = 40;
 
+bool IsOnHomeButton(Vec2 place) {
+  const std::optional<Hit> hit = picking::At(place);
+  return hit && hit->object && (hit->object->Name() == "Home" || hit->object->Name() == "Leave");
+}
+
 }  // namespace
 
 void Monkey::Act() {
@@ -75,14 +80,20 @@ void Monkey::UseSpareFinger() {
 }
 
 void Monkey::Interrupt() {
-  if (dice_.Range(0, 2) == 0) return robot_.Back();
+  if (!stays && dice_.Range(0, 2) == 0) return robot_.Back();
   robot_.Background(dice_.Range(1.f, 90.f));
 }
 
 Vec2 Monkey::Anywhere() { return Vec2{dice_.Value(), dice_.Value()} * Vec2(screen::Size()); }
 
-/// Mostly on something that takes touches, and then as likely on a small thing as on a large one.
 Vec2 Monkey::Somewhere() {
+  Vec2 place = AnyTarget();
+  while (stays && IsOnHomeButton(place)) place = Anywhere();
+  return place;
+}
+
+/// Mostly on something that takes touches, and then as likely on a small thing as on a large one.
+Vec2 Monkey::AnyTarget() {
   Vec2 choice = Anywhere();
   if (dice_.Range(0, 4) == 0) return choice;
   std::vector<Ref<Object>> seen;

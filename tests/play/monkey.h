@@ -15,6 +15,9 @@ class Monkey {
   /// Takes those off, so that a robot can carry on.
   void LetGo();
 
+  /// Keeps it off the back key and the home buttons, so that it stays in the game where it is.
+  bool stays = false;
+
  private:
   void Tap();
   void Hammer();
@@ -25,6 +28,7 @@ class Monkey {
 
   engine::Vec2 Anywhere();
   engine::Vec2 Somewhere();
+  engine::Vec2 AnyTarget();
 
   Robot& robot_;
   engine::Dice dice_;

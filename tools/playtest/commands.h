@@ -14,6 +14,8 @@ struct Options {
   /// Opened in place of the project's first scene.
   std::string scene;
   std::string road = "all";
+  /// Empty lets the monkey roam alone.
+  std::string raided_road;
   /// A picture, or a folder for them.
   std::filesystem::path output;
   std::vector<float> moments{1};

@@ -41,7 +41,10 @@ struct CommandLine {
 
     CLI::App& monkey = Add("monkey", Monkey, "Tap, drag, press back and leave the game at random");
     monkey.add_option("--minutes", options.minutes, "Of the game's time")->required()->check(CLI::PositiveNumber);
-    monkey.add_option("--scene", options.scene, "Start here");
+    CLI::Option* raided = monkey.add_option(
+        "ROAD", options.raided_road,
+        "Take over from the robot at random moments of this road, or all; it must then get out and win again");
+    monkey.add_option("--scene", options.scene, "Start here")->excludes(raided);
 
     CLI::App& bench = Add("bench", Bench, "Measure each scene of a road");
     CLI::Option* road = bench.add_option("ROAD", options.road, "A road's name; all by default");

@@ -6,7 +6,9 @@
 
 #include "engine/core/phase.h"
 #include "engine/window/offscreen.h"
+#include "tests/play/roads/shell.h"
 #include "tools/playtest/commands.h"
+#include "tools/playtest/journey.h"
 #include "tools/playtest/memory.h"
 
 namespace playtest {
@@ -15,36 +17,117 @@ namespace {
 using namespace engine;
 
 /// Drawing is slow and changes nothing, so it is tried only now and then.
-constexpr int kFramesBetweenDrawings = 300;
+constexpr int kFramesBetweenDrawings = 1200;
+
+long FramesIn(float seconds) { return std::lround(seconds / clock::kFrame); }
+
+class Rampage {
+ public:
+  Rampage(const Options& options, Tally& tally) : options_(options), tally_(tally), dice_(~options.settings.seed) {}
+
+  /// The monkey may well quit the game; it then starts it again.
+  void Run() {
+    while (GoesOn()) {
+      Trial trial(options_.settings, tally_);
+      play::Robot robot([&] { RunFrame(trial.App()); });
+      play::Monkey monkey(robot, dice_.Bits());
+      ++starts_;
+      options_.raided_road.empty() ? Roam(trial.App(), monkey) : RaidRoads(trial.App(), robot, monkey);
+      if (tally_.faults > 0) fmt::print("stopped by a fault in {}\n", scenes::Active().Name());
+    }
+  }
+
+  void Print() const {
+    const auto seconds = [](long count) { return static_cast<double>(count) * clock::kFrame; };
+    for (const auto& [scene, count] : frames_in_scene_) fmt::print("{:8.0f} s  {}\n", seconds(count), scene);
+    fmt::print("seed {}: {:.1f} minutes, {} starts, {} raids, {} faults, {} errors, peak memory {:.0f} MiB\n",
+               options_.settings.seed, seconds(monkey_frames_) / 60, starts_, raids_, tally_.faults, tally_.errors,
+               PeakMemory());
+  }
+
+ private:
+  struct HandOver {};
+
+  bool GoesOn() const { return monkey_frames_ < FramesIn(options_.minutes * 60) && tally_.faults == 0; }
+
+  void RunFrame(App& app) {
+    if (life::IsQuitting()) return;
+    app.Frame();
+    if (++frames_ % kFramesBetweenDrawings == 0) offscreen::Draw();
+    if (monkey_has_it_) {
+      ++monkey_frames_;
+      ++frames_in_scene_[scenes::Active().Name()];
+    }
+    if (frames_ == hand_over_at_) throw HandOver{};
+  }
+
+  void Roam(App& app, play::Monkey& monkey) {
+    app.Start(options_.scene);
+    if (life::IsQuitting()) throw std::runtime_error("the game quit as it started");
+    monkey_has_it_ = true;
+    while (GoesOn() && !life::IsQuitting()) monkey.Act();
+  }
+
+  void RaidRoads(App& app, play::Robot& robot, play::Monkey& monkey) {
+    const std::vector<play::Road> roads = SetOutFor(options_.raided_road);
+    app.Start();
+    for (std::size_t turn = 0; GoesOn(); ++turn) {
+      const play::Road& road = roads[turn % roads.size()];
+      try {
+        const long start = frames_;
+        play::Travel(robot, road);
+        Raid(road, frames_ - start, robot, monkey);
+        if (!GoesOn() || roads.size() > 1) play::Travel(robot, road);
+      } catch (const play::Stuck& stuck) {
+        throw std::runtime_error(fmt::format("seed {}, {}, after {} raids, in {}: {}", options_.settings.seed,
+                                             road.name, raids_, scenes::Active().Name(), stuck.what()));
+      }
+    }
+  }
+
+  /// The robot plays up to a random moment, the monkey goes on from there, and the robot then finds its way out.
+  void Raid(const play::Road& road, long road_frames, play::Robot& robot, play::Monkey& monkey) {
+    ++raids_;
+    play::EnterRoad(robot, road.name);
+    hand_over_at_ = frames_ + dice_.Range(1, static_cast<int>(road_frames));
+    try {
+      road.play(robot);
+    } catch (const HandOver&) {
+      robot.Release();
+    }
+    hand_over_at_ = 0;
+
+    monkey_has_it_ = true;
+    for (const auto& [stays, seconds] : {std::pair{true, dice_.Range(0.f, 60.f)}, {false, 3.f}}) {
+      monkey.stays = stays;
+      const long end = frames_ + FramesIn(seconds);
+      while (frames_ < end && scenes::Active().Name() != "Map") monkey.Act();
+    }
+    monkey.LetGo();
+    monkey_has_it_ = false;
+
+    play::FindWayToMap(robot);
+    play::CheckMapIsCalm(robot);
+  }
+
+  const Options& options_;
+  Tally& tally_;
+  Dice dice_;
+  long frames_ = 0;
+  long monkey_frames_ = 0;
+  long hand_over_at_ = 0;
+  bool monkey_has_it_ = false;
+  int starts_ = 0;
+  int raids_ = 0;
+  std::map<std::string, long> frames_in_scene_;
+};
 
 }  // namespace
 
 void Monkey(const Options& options, Tally& tally) {
-  const long frames_wanted = std::lround(options.minutes * 60 / clock::kFrame);
-  long frames = 0;
-  int runs = 0;
-  std::map<std::string, int> frames_in_scene;
-
-  // The monkey may well quit the game; it then starts it again.
-  while (frames < frames_wanted && tally.faults == 0) {
-    Trial trial(options.settings, tally);
-    play::Robot robot([&] {
-      if (life::IsQuitting()) return;
-      trial.App().Frame();
-      ++frames_in_scene[scenes::Active().Name()];
-      if (++frames % kFramesBetweenDrawings == 0) offscreen::Draw();
-    });
-    play::Monkey monkey(robot, ~options.settings.seed + runs++);
-    trial.App().Start(options.scene);
-    if (life::IsQuitting()) throw std::runtime_error("the game quit as it started");
-    while (frames < frames_wanted && tally.faults == 0 && !life::IsQuitting()) monkey.Act();
-    if (tally.faults > 0) fmt::print("stopped by a fault in {}\n", scenes::Active().Name());
-  }
-
-  const auto seconds = [](long count) { return static_cast<double>(count) * clock::kFrame; };
-  for (const auto& [scene, count] : frames_in_scene) fmt::print("{:8.0f} s  {}\n", seconds(count), scene);
-  fmt::print("seed {}: {:.1f} minutes, {} starts, {} faults, {} errors, peak memory {:.0f} MiB\n",
-             options.settings.seed, seconds(frames) / 60, runs, tally.faults, tally.errors, PeakMemory());
+  Rampage rampage(options, tally);
+  rampage.Run();
+  rampage.Print();
 }
 
 }  // namespace playtest

@@ -48,7 +48,7 @@ void Travel(Robot& robot, const Road& road) {
   EnterRoad(robot, road.name);
   road.play(robot);
   ReachMap(robot);
-  if (engine::clock::Scale() != 1) throw Stuck("game time does not run as it should on the map");
+  CheckMapIsCalm(robot);
   if (!road.always_open && LevelCounter() == counter_before) throw Stuck("it came back without unlocking a level");
 }
 

@@ -1,8 +1,10 @@
 #include "tests/play/roads/shell.h"
 
-#include <fmt/format.h>
+#include <fmt/ranges.h>
 
+#include "engine/audio/speaker.h"
 #include "engine/core/prefs.h"
+#include "engine/input/picking.h"
 #include "engine/ui/control.h"
 #include "framework/scenes/service_fade.h"
 #include "game/shell/level_progression.h"
@@ -24,6 +26,13 @@ void LeaveBy(Robot& robot, const Spot& spot) {
   const std::string label = spot.Label();
   robot.Tap(spot);
   if (!SceneLoader::IsLoadingLevel()) throw Stuck(fmt::format("a tap on {} leads nowhere", label));
+}
+
+bool TakesATap(std::string_view path) {
+  const Ref<Object> object = FindActive(path);
+  if (!object || !Spot(object).IsOnScreen()) return false;
+  const std::optional<Hit> hit = picking::At(Spot(object).Middle());
+  return hit && hit->object && hit->object->IsWithin(*object);
 }
 
 }  // namespace
@@ -66,6 +75,36 @@ void GoHome(Robot& robot) {
   robot.UntilUncovered(SceneLoader::GetCurrentSceneName());
   LeaveBy(robot, "Home");
   ReachMap(robot);
+}
+
+void FindWayToMap(Robot& robot) {
+  constexpr const char* kWaysOut[] = {"Ad Close", "Review Close", "Next level/Next", "Won/Next", "Leave",
+                                      "Home",     "Close"};
+  constexpr int kTries = 60;
+  const auto is_out = [] {
+    const Scenes scene = SceneLoader::GetCurrentScene();
+    return (scene == Scenes::Map || scene == Scenes::MainMenu) && ScreenIsClear() && !FindActive("Ad Close");
+  };
+  for (int tries = 0; !is_out(); ++tries) {
+    if (tries == kTries) throw Stuck(fmt::format("no way leads out of {}", SceneLoader::GetCurrentSceneName()));
+    if (const auto way = std::ranges::find_if(kWaysOut, TakesATap); way != std::end(kWaysOut)) {
+      robot.Tap(*way);
+    } else if (ScreenIsClear()) {
+      robot.Back();
+    }
+    robot.Wait(1.5f);
+  }
+  ReachMap(robot);
+}
+
+void CheckMapIsCalm(Robot& robot) {
+  if (clock::Scale() != 1) throw Stuck("game time does not run as it should on the map");
+  robot.Wait(1);
+  std::vector<std::string> loops;
+  for (const Ref<Speaker>& speaker : FindAll<Speaker>()) {
+    if (speaker->IsPlaying() && speaker->loop) loops.push_back(speaker->GetClip().Name());
+  }
+  if (loops.size() > 1) throw Stuck(fmt::format("more than the music loops on the map: {}", fmt::join(loops, ", ")));
 }
 
 }  // namespace play

@@ -22,5 +22,9 @@ void PassWonPanel(Robot& robot, float limit = Robot::kPatience);
 
 /// By the home button, all the way to the map.
 void GoHome(Robot& robot);
+/// From any moment of any game, by whatever buttons there are, or else by the back key.
+void FindWayToMap(Robot& robot);
+/// Stuck if the game that was left has left behind stopped time or a looping sound.
+void CheckMapIsCalm(Robot& robot);
 
 }  // namespace play
