@@ -154,6 +154,7 @@ void RegisterRender(Registry& registry) {
 void StartGraphics() {
   // Left to itself, the C library raises this limit and then keeps the memory of the pages of scenes long gone.
   mallopt(M_MMAP_THRESHOLD, kSmallestBlockGivenBack);
+  mallopt(M_ARENA_MAX, 1);  // or each loading thread keeps a heap of its own
   drawing->graphics.emplace();
 }
 

@@ -58,7 +58,6 @@ std::unique_ptr<Scene> ReadScene(std::string_view name) {
   if (!index) throw ContentError(fmt::format("there is no {}{} in the content", name, kSceneSuffix));
   auto scene = std::make_unique<Scene>(catalog->names[*index], *index);
   ObjectBuilder::ReadScene(catalog->files[*index], *scene);
-  for (const Ref<Asset>& asset : ObjectBuilder::AssetsOf(scene->Top())) asset->Prepare();
   return scene;
 }
 
@@ -126,6 +125,8 @@ class Stage {
       ReleaseUnneededAssets();
       Prefs::Save();
     }
+    // Not sooner, or two scenes' pictures would be in memory at once. They load while the objects wake.
+    for (const Ref<Asset>& asset : ObjectBuilder::AssetsOf(scene.Top())) asset->Prepare();
     scene.Top().SetActive(true);
     if (mode == LoadMode::Single) on_active_changed.RaiseGuarded("a change of scene", scene);
     on_loaded.RaiseGuarded("loading a scene", scene);
@@ -172,11 +173,7 @@ class Stage {
 
   void ReleaseUnneededAssets() {
     AssetList needed = ObjectBuilder::AssetsOf(kept.Top());
-    const auto add = [&](Scene& scene) {
-      for (const Ref<Asset>& asset : ObjectBuilder::AssetsOf(scene.Top())) needed.push_back(asset);
-    };
-    add(*active);
-    for (const Move& move : arriving_) add(*move.scene);
+    std::ranges::copy(ObjectBuilder::AssetsOf(active->Top()), std::back_inserter(needed));
     ReleaseAssetsExcept(needed);
   }
 
