@@ -21,7 +21,8 @@ using QorStudio::Player;
 
 constexpr float kLongestFlight = 240;
 constexpr float kGlance = 0.1f;  // seconds between looks at the scene
-constexpr float kLane = -3;      // where it flies, from the middle of the view
+constexpr int kGlancesBetweenShots = 55;
+constexpr float kLane = -3;  // where it flies, from the middle of the view
 
 // Heights of the aircraft's middle.
 constexpr float kAboveFriends = 2.8f;
@@ -46,15 +47,12 @@ float HeightForFriends() {
 void Fly(Robot& robot, std::string_view goal, float (*height)(), int (*count)(), int wanted) {
   robot.Press(FingerFor(robot.Find<Player>()->GetObject().Position().y));
   const float deadline = engine::clock::RealTime() + kLongestFlight;
-  for (int shown = 0; count() < wanted;) {
+  for (int glance = 1; count() < wanted; ++glance) {
     if (NextLevel::IsOpen() || engine::clock::RealTime() > deadline) {
       throw Stuck(fmt::format("the flight ended with only {} {}", count(), goal));
     }
     robot.MoveTo(FingerFor(height()), kGlance);
-    if (count() >= shown + 2) {
-      shown = count();
-      robot.Shot("flight");
-    }
+    if (glance % kGlancesBetweenShots == 0) robot.Shot("flight");
   }
   robot.Release();
 }
