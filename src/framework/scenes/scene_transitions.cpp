@@ -9,6 +9,7 @@
 #include "framework/scenes/loader_log.h"
 #include "framework/scenes/scene_loader_base.h"
 #include "framework/scenes/service_fade.h"
+#include "framework/ui/canvas_constructor.h"
 #include "framework/ui/warning_panel.h"
 
 namespace Qor::SceneManagement {
@@ -48,6 +49,15 @@ engine::Routine SceneTransitionHandler::LoadTarget(float share, float head_start
 
   while (!allow_done_transition || !IsTargetActive()) co_await engine::NextFrame{};
   Complete();
+}
+
+void SceneTransitionHandler::Complete() {
+  // Stopped in the middle of the load. Scenes arrive in turn, so one left held back would block all later ones.
+  if (operation && !operation->IsDone()) {
+    operation->AllowActivation(true);
+    operation->on_done += &CanvasConstructor::CreateEventSystemIfNotExist;
+  }
+  TransitionHandler::Complete();
 }
 
 void SceneTransitionHandler::StartOperation() {

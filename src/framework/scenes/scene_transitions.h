@@ -23,6 +23,7 @@ class SceneTransitionHandler : public TransitionHandler {
   void ShowLoading() const;
 
  private:
+  void Complete() override;
   void StartOperation();
   void GiveUp();
 

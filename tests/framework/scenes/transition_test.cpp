@@ -1,4 +1,5 @@
 #include "engine/device/services/ads.h"
+#include "engine/ui/router.h"
 #include "framework/analytics/analytics_manager.h"
 #include "framework/core/ads_interop.h"
 #include "framework/core/pause_manager.h"
@@ -127,6 +128,15 @@ TEST_F(Transition, StoppedAtAnyMomentBeforeTheLoadItLoadsNothing) {
     EXPECT_FALSE(ServiceFade::IsShown()) << moment;
   }
   Go("Yard");  // does not wait for ever for the loadable that was cut short
+}
+
+TEST_F(Transition, StoppedWhileItHoldsItsSceneBackItBlocksNoLaterOne) {
+  Loader::SwitchToScene("Yard")->AllowSceneActivation(false);
+  app.Wait(2);
+  TransitionHandler::Stop();
+  robot.UntilUncovered("Yard", 1);
+  EXPECT_TRUE(engine::ui::Router::Current());
+  Go("Hall");
 }
 
 TEST_F(Transition, MayBeStoppedByItsOwnListener) {
