@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/screen.h"
+#include "engine/core/utf8.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "framework/core/ads_interop.h"
@@ -64,7 +65,7 @@ void TestHelper::Record(const engine::log::Entry& entry) {
 
 void TestHelper::AddLogLine(std::string_view prefix, std::string_view line) {
   errorsList += fmt::format("{}{}\n", prefix, line);
-  additionalLine += static_cast<int>(line.size()) / kLettersPerLine;
+  additionalLine += static_cast<int>(engine::utf8::Length(line)) / kLettersPerLine;
 }
 
 void TestHelper::CountAd(bool visible) {
