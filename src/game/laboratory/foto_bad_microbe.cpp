@@ -1,6 +1,7 @@
 #include "game/laboratory/foto_bad_microbe.h"
 
 #include "engine/tween/placement.h"
+#include "game/laboratory/tutorial_controller.h"
 
 namespace Deepmora {
 
@@ -22,6 +23,10 @@ void FotoBadMicrobe::Init(int num) {
   DressMicrobe(*microbeAn, *microbeEyes, num + 1);
   microbeAn->Reset();
   microbeEyes->Reset();
+}
+
+void FotoBadMicrobe::PointOut() const {
+  TutorialController::Instance->HighlightTheObject(GetObject().XY(), 1.5f, EnumeratorsType::PositionOnTheDcreen::Left);
 }
 
 void FotoBadMicrobe::OnFirstFrame() {

@@ -17,6 +17,8 @@ class FotoBadMicrobe final : public engine::Component {
 
   /// Shows that kind. It works while the picture is hidden, too.
   void Init(int num);
+  /// With a hint arrow from the left, unless the scene's hints are finished.
+  void PointOut() const;
 
  private:
   void OnFirstFrame() override;

@@ -1,6 +1,7 @@
 #include "game/laboratory/register.h"
 
 #include "engine/scene/templates.h"
+#include "game/laboratory/analysis/register.h"
 #include "game/laboratory/cutscenes/register.h"
 #include "game/laboratory/foto_bad_microbe.h"
 #include "game/laboratory/game_mode.h"
@@ -16,6 +17,7 @@ void RegisterLaboratory(engine::Registry& registry) {
   registry.WhenSkippingStartUp([] { engine::Instantiate(engine::LoadTemplate("laboratory/hints/hints")); });
 
   RegisterCutscenes(registry);
+  RegisterAnalysis(registry);
   RegisterOlderFlow(registry);
   RegisterIslandMap(registry);
 }

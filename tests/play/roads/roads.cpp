@@ -13,7 +13,7 @@ std::vector<Road> Roads() {
       // Foam, cloth, squeegee and fan
       {"car-wash", PlayCarWash},
       // A medicine is mixed
-      {"lab-medicine"},
+      {"lab-medicine", PlayLabMedicine},
       // A flight over the flood
       {"flight-flood", PlayFlightFlood, PlayFlightFloodByDrops},
       // Wheels are changed and pumped up
@@ -31,7 +31,7 @@ std::vector<Road> Roads() {
       // A patient is patched up
       {"lab-operation"},
       // A medicine for the reef
-      {"lab-medicine-reef"},
+      {"lab-medicine-reef", PlayLabMedicineReef},
       // A flight over the volcano
       {"flight-volcano", PlayFlightVolcano, PlayFlightVolcanoByDrops},
       // The scanner and the laser
