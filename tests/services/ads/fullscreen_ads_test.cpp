@@ -106,6 +106,7 @@ TEST_F(FullscreenAds, CallbacksGivenDuringAnInterstitialWaitForARewardedAd) {
   EXPECT_EQ(TakeDiary(), "");
   AdsManager::ShowRewardedVideoAd();
   robot.Wait(engine::Ads::kRewardSeconds + 1);
+  CloseAd();
   EXPECT_EQ(TakeDiary(), "reward ");
 }
 

@@ -145,7 +145,7 @@ void Ads::Open(AdKind kind) {
   ReportClicks(*screen_, kind);
   if (kind == AdKind::Rewarded) {
     screen_->SetTimer(kRewardSeconds);
-    screen_->on_time_up += {this, [this] { on_reward.RaiseGuarded("an ad's reward"); }};
+    screen_->on_time_up += {this, [this] { reward_earned_ = true; }};
   }
   CountImpression(kind);
 }
@@ -156,6 +156,7 @@ void Ads::NoticeClosing() {
   if (!showing_ || screen_) return;
   const AdKind kind = *std::exchange(showing_, std::nullopt);
   if (kind == AdKind::Interstitial) RestartInterval();
+  if (std::exchange(reward_earned_, false)) on_reward.RaiseGuarded("an ad's reward");
   on_closed.RaiseGuarded("an ad's closing", kind);
 }
 

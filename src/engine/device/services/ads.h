@@ -61,8 +61,7 @@ struct AdSettings {
 /// The ad service. Only a mobile device that is online ever loads an ad. All events come on the main thread.
 ///
 /// Its screens run in real time above all canvases and outlast scene loads. A robot finds them by name: "Ad Banner",
-/// "Ad Screen" and the latter's button "Ad Close". A rewarded ad pays after `kRewardSeconds`; closed sooner, it
-/// doesn't.
+/// "Ad Screen" and the latter's button "Ad Close". A rewarded ad pays if it was watched for `kRewardSeconds`.
 ///
 /// `Failing`: loads fail and are tried again, and an ad that was ready fails to show.
 class Ads final : public StandIn {
@@ -110,7 +109,7 @@ class Ads final : public StandIn {
   Event<const AdImpression&> on_impression;
   Event<AdKind, const std::string&> on_show_failed;
   Event<AdKind> on_clicked;
-  /// Before that ad's `on_closed`.
+  /// Just before that ad's `on_closed`, so that what it pays for does not begin behind it.
   Event<> on_reward;
   Event<AdKind> on_closed;
 
@@ -133,6 +132,7 @@ class Ads final : public StandIn {
   std::map<AdKind, Supply> supplies_;
   std::optional<AdKind> showing_;
   Ref<StandInScreen> screen_;
+  bool reward_earned_ = false;
   std::optional<double> interval_start_;
 
   bool banner_on_ = false;
