@@ -10,6 +10,11 @@ namespace {
 
 constexpr std::chrono::seconds kLongAbsence{30};
 
+void WelcomeBack() {
+  // The player may have left in the middle of an ad, most likely by following its link.
+  if (!Qor::AdsManager::IsDisplayedInterstitial()) Qor::AdsManager::ShowInterstitial();
+}
+
 }  // namespace
 
 void ApplicationFocusManager::OnWake() {
@@ -23,6 +28,6 @@ void ApplicationFocusManager::OnApplicationFocus(bool hasFocus) {
   if (!hasFocus) {
     currentDate = now;
   } else if (const auto left = std::exchange(currentDate, std::nullopt); left && now - *left > kLongAbsence) {
-    Qor::DelayedCallHandler::DelayedCall([] { Qor::AdsManager::ShowInterstitial(); }, engine::clock::Delta(), true);
+    Qor::DelayedCallHandler::DelayedCall(&WelcomeBack, engine::clock::Delta(), true);
   }
 }
