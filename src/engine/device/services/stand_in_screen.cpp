@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/device/device.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/canvas.h"
 
@@ -12,6 +13,8 @@ void StandInScreen::Describe(Fields<StandInScreen>& fields) {
   fields.Add("swaying", &StandInScreen::swaying_);
   fields.Add("timer", &StandInScreen::timer_);
   fields.Add("prize", &StandInScreen::prize_);
+  fields.Add("words", &StandInScreen::words_);
+  fields.Add("translations", &StandInScreen::translations_);
 }
 
 Ref<StandInScreen> StandInScreen::Open(std::string_view template_name) {
@@ -28,6 +31,11 @@ Ref<StandInScreen> StandInScreen::Open(std::string_view template_name) {
 std::optional<Ref<Object>> StandInScreen::HitAt(Vec2 point) {
   const Ref<Object> graphic = IsRunning() ? Get<ui::Canvas>()->GraphicAt(point) : nullptr;
   return graphic ? std::optional(graphic) : std::nullopt;
+}
+
+void StandInScreen::OnWake() {
+  const auto translation = translations_.find(NameOf(Device::Current().Language()));
+  if (translation != translations_.end()) words_->text = translation->second;
 }
 
 void StandInScreen::OnFrame() {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <map>
+
 #include "engine/core/event.h"
 #include "engine/input/input.h"
 #include "engine/input/picking.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 
 namespace engine {
 
@@ -27,6 +30,7 @@ class StandInScreen final : public Component, public HitSource {
   Event<> on_time_up;
 
  private:
+  void OnWake() override;
   void OnEnable() override { picking::AddSource(HitLayer::StandIn, this); }
   void OnFrame() override;
 
@@ -37,6 +41,9 @@ class StandInScreen final : public Component, public HitSource {
   Ref<Object> swaying_;
   Ref<ui::Image> timer_;  // fills as the time passes
   Ref<Object> prize_;     // appears when it is up
+  Ref<ui::Text> words_;
+  /// By the name of a language. Like all that a phone shows, the words follow its language and not the game's.
+  std::map<std::string, std::string> translations_;
 
   float age_ = 0;
   std::optional<float> timer_seconds_;
