@@ -6,7 +6,9 @@
 #include "game/laboratory/foto_bad_microbe.h"
 #include "game/laboratory/game_mode.h"
 #include "game/laboratory/island_map/register.h"
+#include "game/laboratory/laser/register.h"
 #include "game/laboratory/older/register.h"
+#include "game/laboratory/surgery/register.h"
 #include "game/laboratory/test_saves.h"
 #include "game/laboratory/tutorial_controller.h"
 
@@ -18,6 +20,8 @@ void RegisterLaboratory(engine::Registry& registry) {
 
   RegisterCutscenes(registry);
   RegisterAnalysis(registry);
+  RegisterSurgery(registry);
+  RegisterLaser(registry);
   RegisterOlderFlow(registry);
   RegisterIslandMap(registry);
 }

@@ -29,13 +29,13 @@ std::vector<Road> Roads() {
       // A flight over the fallen rocks
       {"flight-landslide", PlayFlightLandslide, PlayFlightLandslideByDrops},
       // A patient is patched up
-      {"lab-operation"},
+      {"lab-operation", PlayLabOperation},
       // A medicine for the reef
       {"lab-medicine-reef", PlayLabMedicineReef},
       // A flight over the volcano
       {"flight-volcano", PlayFlightVolcano, PlayFlightVolcanoByDrops},
       // The scanner and the laser
-      {"lab-laser"},
+      {"lab-laser", PlayLabLaser},
       // The reef's microbes
       {"lab-microbes-reef"},
       // Open from the start

@@ -1,0 +1,25 @@
+#include "game/laboratory/surgery/room.h"
+
+#include "game/laboratory/tutorial_controller.h"
+#include "services/audio/audio_controller.h"
+
+namespace Deepmora {
+
+using namespace engine;
+using namespace Qor;
+
+void Room::Describe(Fields<Room>& fields) {
+  fields.Required("m_Character", &Room::m_Character);
+  fields.Required("point", &Room::point);
+}
+
+void Room::OnFirstFrame() {
+  const auto skin = BufferManager::GetVar<std::string>(Buffer::Vars::BioCharacterSkin);
+  if (!skin.empty()) m_Character->SetSkin(skin);
+  AudioController::PlayMusic("Loop 28 song");
+  TutorialController::Instance->TapToPoint(point->XY());
+  TutorialController::Instance->CurrentSceneTutorialEnd();
+  AudioController::PlaySound("nb-56", StreamGroup::VOICE);
+}
+
+}  // namespace Deepmora
