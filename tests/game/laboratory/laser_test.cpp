@@ -23,7 +23,9 @@ class Laser : public LaboratoryTest {
   static LaserAttak& Game() { return *LaserAttak::Instance; }
   static ui::Image& Health() { return *FindActive("Health")->Get<ui::Image>(); }
   static Object& Organ() { return Game().GetSelectOrgan()->GetObject(); }
-  static auto Marks() { return std::ranges::count_if(Organ().Children(), [](auto mark) { return mark->IsActive(); }); }
+  static auto Marks() {
+    return std::ranges::count_if(Organ().Children(), [](auto mark) { return mark->IsActive(); });
+  }
   static auto Microbes() { return std::ssize(FindAll<MicrobeFromBigMicroscope>()); }
 };
 

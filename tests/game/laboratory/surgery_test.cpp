@@ -119,7 +119,8 @@ TEST_F(Surgery, TheLungsTakeDifferentHolesAndEveryHoleHasAPatchOfItsShape) {
   }
   for (const auto& hole : FindActive("Body")->GetAllInChildren<HoleOfOrgane>(Among::All)) {
     EXPECT_NO_THROW(PatchOnThePanel(hole->Number()));
-    EXPECT_EQ(hole->Get<Sprite>()->picture, Picture::Load(fmt::format("laboratory/surgery/patches#hole-{}", hole->Number())));
+    EXPECT_EQ(hole->Get<Sprite>()->picture,
+              Picture::Load(fmt::format("laboratory/surgery/patches#hole-{}", hole->Number())));
   }
 }
 
