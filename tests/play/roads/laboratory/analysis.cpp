@@ -33,7 +33,11 @@ void PlayAnalysis(Robot& robot, std::string_view opening) {
   WatchCutscene(robot, opening);
   WatchCutscene(robot, "TableWithMicroscope");
   PhotographMicrobe(robot);
+  robot.Wait(1.5f);
+  robot.Shot("Microscope photo");
   MixMedicine(robot);
+  robot.Wait(1);
+  robot.Shot("Mixing table won");
   DripMedicine(robot);
   PassWonPanel(robot);
 }
