@@ -101,8 +101,7 @@ TEST_F(AnalysisTest, TheMicrobeAndTheMixtureAreHandedOnAndTheHintsAreNotShownAga
   play::PhotographMicrobe(robot);
   play::MixMedicine(robot);
   EXPECT_EQ(On<Rig>("Photo/Germ/Body")->Skin(), wanted);
-  const Color mixture =
-      EmptyBottle::ColorMixing(On<Sprite>("Recipe/First")->color, On<Sprite>("Recipe/Second")->color);
+  const Color mixture = EmptyBottle::ColorMixing(On<Sprite>("Recipe/First")->color, On<Sprite>("Recipe/Second")->color);
 
   robot.UntilUncovered("OpenMicroscope");
   EXPECT_EQ(On<Rig>("Wanted microbe/Germ/Body")->Skin(), wanted);
