@@ -6,6 +6,7 @@
 #include "game/carservice/car/test_car.h"
 #include "game/carservice/car/workshop_car.h"
 #include "game/carservice/counter.h"
+#include "game/carservice/tires/register.h"
 #include "game/carservice/tools/blinking.h"
 #include "game/carservice/tools/fade_screen.h"
 #include "game/carservice/tools/finger_circular.h"
@@ -30,4 +31,5 @@ void RegisterCarService(engine::Registry& registry) {
   // One line for each game.
   RegisterCarKit(registry);
   CarWashScene::RegisterCarWash(registry);
+  RegisterTireService(registry);
 }

@@ -17,7 +17,7 @@ std::vector<Road> Roads() {
       // A flight over the flood
       {"flight-flood", PlayFlightFlood, PlayFlightFloodByDrops},
       // Wheels are changed and pumped up
-      {"tire-service"},
+      {"tire-service", PlayTireService},
       // Swimmers are picked up
       {"lab-boat"},
       // A flight over the snow

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/scene/registry.h"
+
+/// With the simpler game of `older/`, which no scene uses.
+void RegisterTireService(engine::Registry& registry);
