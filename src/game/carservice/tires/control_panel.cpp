@@ -13,8 +13,8 @@ constexpr float kSlideSeconds = 1;
 
 void ControlPanel::Describe(engine::Fields<ControlPanel>& fields) {
   fields.Inherit<SpriteTouchHandler>();
-  fields.Required("startPoint", &ControlPanel::startPoint);
-  fields.Required("positionForWork", &ControlPanel::positionForWork);
+  fields.Add("startPoint", &ControlPanel::startPoint);
+  fields.Add("positionForWork", &ControlPanel::positionForWork);
   fields.Required("col1", &ControlPanel::col1);
   fields.Required("col2", &ControlPanel::col2);
   fields.Required("imageButtonPressUp", &ControlPanel::imageButtonPressUp);

@@ -31,7 +31,7 @@ void ScrewManager::Describe(engine::Fields<ScrewManager>& fields) {
   fields.Add("screwPositionThreshold", &ScrewManager::screwPositionThreshold);
   fields.Required("screwPanel", &ScrewManager::screwPanel);
   fields.Required("wrenchPrefab", &ScrewManager::wrenchPrefab);
-  fields.Required("indicator", &ScrewManager::indicator);
+  fields.Add("indicator", &ScrewManager::indicator);
   fields.Add("blinkingComponent", &ScrewManager::blinkingComponent);
   fields.Add("onBoltsWanted", &ScrewManager::onBoltsWanted);
 }

@@ -25,8 +25,8 @@ namespace TireService_2 {
 
 void Screw::Describe(engine::Fields<Screw>& fields) {
   fields.Inherit<SpriteTouchHandler>();
-  fields.Required("fakeScrew", &Screw::fakeScrew);
-  fields.Required("target", &Screw::target);
+  fields.Add("fakeScrew", &Screw::fakeScrew);
+  fields.Add("target", &Screw::target);
   fields.Add("rod", &Screw::rod);
 }
 
