@@ -29,7 +29,7 @@ class HandPumpTest : public CarFixture {
 - {name: Swipe, with: {FingerSwipe: {state: touch}}, children: [{template: carservice/tires/finger}]}
 - {name: Touch, with: {FingerSwipe: {state: touch}}, children: [{template: carservice/tires/finger}]}
 - {name: Confetti, template: common/effects/confetti}
-- {name: Money, with: {ui.Canvas: , ui.Text: , Counter: {quantityMoney: .}}}
+- {name: Money, with: {ui.Canvas: , ui.Text: {touchable: false}, Counter: {quantityMoney: .}}}
 - name: Game
   with:
     TireService.TutorialManager: {fingerSwipeTutorial: /Swipe, fingerTouchTutorial: /Touch, pump: /Pump, timeWait: 5}

@@ -10,9 +10,23 @@ using engine::Vec2;
 
 constexpr int kDamageSets = 3;
 constexpr int kBolts = 4;
+constexpr int kPatienceInFrames = 30 * 60;
+
+/// An advert may follow any of the fades on the way, and holds the game up until it is closed.
+void UntilPastFades(Robot& robot, std::string_view what, const Robot::Condition& condition) {
+  for (int frame = 0; frame < kPatienceInFrames && !condition(); ++frame) {
+    robot.Frames();
+    robot.UntilUncovered("TireService");
+  }
+  robot.Until(what, condition, 0.1f);
+}
+
+void UntilShown(Robot& robot, std::string_view name) {
+  UntilPastFades(robot, name, [&] { return bool{FindActive(name)}; });
+}
 
 void PlaceTool(Robot& robot, const char* tool, const char* place) {
-  robot.Find(place);
+  UntilShown(robot, place);
   robot.UntilStill(tool);
   robot.Wait(1.2f);
   robot.Shot(place);
@@ -60,8 +74,7 @@ void PullDown(Robot& robot, const std::string& panel) {
 
 void LiftCar(Robot& robot) {
   HoldJackButton(robot, "Up");
-  robot.Find("Close-up");
-  robot.UntilUncovered("TireService");
+  UntilShown(robot, "Close-up");
 }
 
 void LowerCar(Robot& robot) { HoldJackButton(robot, "Down"); }
@@ -96,8 +109,7 @@ void MendWheel(Robot& robot) {
   }
   PutBoltsIn(robot);
   TurnAllBolts(robot);
-  robot.Find("Main Camera");
-  robot.UntilUncovered("TireService");
+  UntilShown(robot, "Main Camera");
 }
 
 int GaugePercent() { return TireService_2::Manometer::calculationPercent(FindActive("Needle")->LocalAngle(), true); }
@@ -116,14 +128,12 @@ void ServeTireCustomer(Robot& robot) {
   LiftCar(robot);
   MendWheel(robot);
   LowerCar(robot);
-  robot.Find("compressor_leftSide_frontWheel");
-  robot.UntilUncovered("TireService");
   PlaceCompressor(robot);
   PullDown(robot, "Compressor panel");
   BringPressureTo(robot, 50);
   const auto car = robot.Find<TireService_2::Car>();
-  robot.Until("the view to turn back", [&] { return car->CarTransform()->LocalScale().x > 0; });
-  robot.Wait(1);
+  UntilPastFades(robot, "the view to turn back", [&] { return car->CarTransform()->LocalScale().x > 0; });
+  robot.Wait(0.6f);
   robot.Shot("repaired");
 }
 
