@@ -78,7 +78,6 @@ TEST_F(GameSettingsTest, TheCounterStoresARewardOnlyOnceItHasCountedIt) {
   const auto label = At("Purse")->Get<engine::ui::Text>();
   EXPECT_EQ(label->text, "120");
   At("Purse")->Get<Counter>()->Calculation(20);
-  app.Claim("Sound [n-2");
   app.Wait(1.05f);
   EXPECT_EQ(label->text, "130");
   EXPECT_EQ(GameSettings::GetGameMoney(), 120);

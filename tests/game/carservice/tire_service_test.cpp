@@ -236,9 +236,8 @@ TEST_F(TireServiceTest, TappingThePlacedCompressorChangesNothing) {
 TEST_F(TireServiceTest, EachChangeOfPressureHasItsClip) {
   Visit(kBrokenAndFlat);
   const std::pair<int, const char*> steps[] = {
-      {4, "IdleBroken{}Wheel"},    {3, "PumpUp{}Wheel1"},       {2, "PumpUp{}Wheel2"},
-      {2, "PumpUp{}Wheel2"},       {1, "PumpUp{}Wheel3"},       {2, "PumpUp{}WheelFailed3"},
-      {3, "PumpUp{}WheelFailed2"}, {4, "PumpUp{}WheelFailed1"}};
+      {4, "IdleBroken{}Wheel"}, {3, "PumpUp{}Wheel1"},       {2, "PumpUp{}Wheel2"},       {2, "PumpUp{}Wheel2"},
+      {1, "PumpUp{}Wheel3"},    {2, "PumpUp{}WheelFailed3"}, {3, "PumpUp{}WheelFailed2"}, {4, "PumpUp{}WheelFailed1"}};
   for (const std::string_view wheel : {"Front", "Back"}) {
     TheCar().SetFlatTireFrontWheel(wheel == "Front");
     for (const auto& [band, clip] : steps) {

@@ -27,9 +27,7 @@ std::string_view CapOf(std::string_view wheel) {
   return wheel == kBackWheel ? "koleso zad Nakladka" : "koleso per Nakladka";
 }
 
-int MissingBolts(TypeDamage type) {
-  return static_cast<int>(type) - static_cast<int>(TypeDamage::Wheel_1_Bolt) + 1;
-}
+int MissingBolts(TypeDamage type) { return static_cast<int>(type) - static_cast<int>(TypeDamage::Wheel_1_Bolt) + 1; }
 
 /// Empty for a value that is no band.
 std::string PressureClip(std::string_view wheel, StateWheel from, StateWheel to) {

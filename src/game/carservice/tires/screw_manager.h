@@ -11,7 +11,8 @@
 
 /// The close-up's work on one wheel: loose bolts go to their holes, and a wrench visits one bolt after another.
 ///
-/// Each bolt is there three times, in the same order: on the car, loose on the tray under the same name, and as a model.
+/// Each bolt is there three times, in the same order: on the car, loose on the tray under the same name, and as a
+/// model.
 class ScrewManager final : public engine::Component {
  public:
   /// `bolts` is the stage in which they are dragged to their holes.

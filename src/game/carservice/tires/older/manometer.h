@@ -3,7 +3,8 @@
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
 
-/// The hand pump's gauge. Its needle sweeps from the angle at which it starts to the opposite one, a step for each push.
+/// The hand pump's gauge. Its needle sweeps from the angle at which it starts to the opposite one, a step for each
+/// push.
 class Manometer final : public engine::Component {
  public:
   static void Describe(engine::Fields<Manometer>& fields);
