@@ -2,6 +2,7 @@
 
 #include "engine/scene/templates.h"
 #include "game/laboratory/analysis/register.h"
+#include "game/laboratory/boat/register.h"
 #include "game/laboratory/cutscenes/register.h"
 #include "game/laboratory/foto_bad_microbe.h"
 #include "game/laboratory/game_mode.h"
@@ -22,6 +23,7 @@ void RegisterLaboratory(engine::Registry& registry) {
   RegisterAnalysis(registry);
   RegisterSurgery(registry);
   RegisterLaser(registry);
+  RegisterBoat(registry);
   RegisterOlderFlow(registry);
   RegisterIslandMap(registry);
 }

@@ -19,7 +19,7 @@ std::vector<Road> Roads() {
       // Wheels are changed and pumped up
       {"tire-service", PlayTireService},
       // Swimmers are picked up
-      {"lab-boat"},
+      {"lab-boat", PlayLabBoat},
       // A flight over the snow
       {"flight-avalanche", PlayFlightAvalanche, PlayFlightAvalancheByDrops},
       // Gears, pipes and oil

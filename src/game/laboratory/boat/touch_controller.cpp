@@ -1,0 +1,47 @@
+#include "game/laboratory/boat/touch_controller.h"
+
+#include "engine/core/screen.h"
+
+using namespace engine;
+
+void TouchController::Describe(Fields<TouchController>& fields) {
+  fields.Add("enableTouchController", &TouchController::enableTouchController);
+  fields.Add("controlableArea", &TouchController::controlableArea);
+  fields.Add("maxVerticalDelta", &TouchController::maxVerticalDelta);
+  fields.Add("timeBetweenStartCarSounds", &TouchController::timeBetweenStartCarSounds);
+  fields.Add("timeBetweenGasSounds", &TouchController::timeBetweenGasSounds);
+}
+
+void TouchController::SetActive(bool on) {
+  instance->enableTouchController = on;
+  if (!on) instance->enableDeceleration = true;
+}
+
+void TouchController::OnWake() {
+  if (!instance) instance = this;
+}
+
+void TouchController::OnEnable() {
+  gestures::OnTouchStart() += {this, &TouchController::OnTouchStart};
+  gestures::OnTouchHeld() += {this, &TouchController::OnTouchDown};
+  gestures::OnTouchUp() += {this, &TouchController::OnTouchUp};
+}
+
+void TouchController::OnDisable() {
+  gestures::OnTouchStart() -= {this, &TouchController::OnTouchStart};
+  gestures::OnTouchHeld() -= {this, &TouchController::OnTouchDown};
+  gestures::OnTouchUp() -= {this, &TouchController::OnTouchUp};
+}
+
+void TouchController::OnTouchDown(Gesture& gesture) {
+  if (!enableTouchController) return;
+  enableDeceleration = false;
+  const auto middle = static_cast<float>(screen::Size().x / 2);
+  delta = Clamp((gesture.position.x - middle) / (controlableArea * middle), -1, 1);
+}
+
+void TouchController::OnTouchUp(Gesture&) {
+  if (!enableTouchController) return;
+  delta = 0;
+  enableDeceleration = true;
+}
