@@ -54,12 +54,16 @@ void Robot::UntilScene(std::string_view name, float limit) {
       fmt::format("the scene {}", name), [&] { return EqualsIgnoringCase(scenes::Active().Name(), name); }, limit);
 }
 
+bool Robot::CloseAnyAd() {
+  const auto close = FindActive("Ad Screen/Ad Close");
+  if (!close) return false;
+  Tap(close);
+  return true;
+}
+
 void Robot::UntilUncovered(std::string_view scene, float limit) {
   const auto is_uncovered = [&] {
-    if (const auto close = FindActive("Ad Screen/Ad Close")) {
-      Tap(close);
-      return false;
-    }
+    if (CloseAnyAd()) return false;
     return EqualsIgnoringCase(scenes::Active().Name(), scene) && !Qor::SceneLoaderBase::IsLoadingLevel() &&
            !Qor::ServiceFade::IsShown() && !Qor::ADS::Core::AdsInterop::isFullscreenAdVisible();
   };

@@ -58,6 +58,8 @@ class Robot {
   // Touching
 
   void Tap(const Spot& spot);
+  /// False when no full-screen ad is up.
+  bool CloseAnyAd();
   void Hold(const Spot& spot, float seconds);
   void Drag(const Spot& from, const Spot& to, float seconds = 0.5f);
   /// Quickly, over a quarter of the screen's height or up to its edge.

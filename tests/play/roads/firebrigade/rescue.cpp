@@ -35,8 +35,9 @@ Ref<Window> FirstWindowWith(bool (Window::*has)() const) {
 }  // namespace
 
 void UntilLayoutShows(Robot& robot, GameManager::Scenes layout) {
-  robot.Until(NameOf(layout),
-              [layout] { return GameManager::Instance && GameManager::Instance->gSceneName == layout; });
+  robot.Until(NameOf(layout), [&] {
+    return !robot.CloseAnyAd() && GameManager::Instance && GameManager::Instance->gSceneName == layout;
+  });
   robot.UntilUncovered("game");
 }
 
