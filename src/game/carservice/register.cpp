@@ -16,6 +16,7 @@
 #include "game/carservice/tools/sprite_touch_handler.h"
 #include "game/carservice/wash/register.h"
 #include "game/carservice/workshop/details_controller.h"
+#include "game/carservice/workshop/register.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ void RegisterCarKit(engine::Registry& registry) {
 void RegisterCarService(engine::Registry& registry) {
   // One line for each game.
   RegisterCarKit(registry);
+  Workshop::RegisterWorkshop(registry);
   CarWashScene::RegisterCarWash(registry);
   RegisterTireService(registry);
 }

@@ -23,7 +23,7 @@ std::vector<Road> Roads() {
       // A flight over the snow
       {"flight-avalanche", PlayFlightAvalanche, PlayFlightAvalancheByDrops},
       // Gears, pipes and oil
-      {"workshop"},
+      {"workshop", PlayWorkshop},
       // Microbes are hunted
       {"lab-microbes"},
       // A flight over the fallen rocks
