@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/run.h"
 #include "engine/scene/actions.h"
 #include "game/carservice/car/workshop_car.h"
 

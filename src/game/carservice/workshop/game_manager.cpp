@@ -1,6 +1,5 @@
 #include "game/carservice/workshop/game_manager.h"
 
-
 #include "engine/core/chance.h"
 #include "engine/core/log.h"
 #include "engine/tween/looks.h"
@@ -69,8 +68,10 @@ void GameManager::Listen(bool on) {
 void GameManager::BrokenMotor(bool newCar) {
   const Ref<Car> car = carRepairsManager->Car();
   brokenMotorManager->SetColorHood(car->BrokenHoodColorSprite(), car->HoodAnimator());
-  SwitchTo(brokenMotorManager,
-           {this, [this, newCar] { newCar ? brokenMotorManager->StartGame() : brokenMotorManager->Reset(AnySwappedPart()); }});
+  SwitchTo(brokenMotorManager, {this, [this, newCar] {
+                                  newCar ? brokenMotorManager->StartGame()
+                                         : brokenMotorManager->Reset(AnySwappedPart());
+                                }});
 }
 
 void GameManager::Cogwheel() {

@@ -5,6 +5,7 @@
 
 #include "engine/core/enum.h"
 #include "engine/core/event.h"
+#include "engine/core/run.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
 

@@ -184,8 +184,8 @@ void WaterOilManager::ShowHelp() {
   for (const Refill& refill : Refills()) {
     if (refill.bottle.accepted) continue;
     refill.pulse.Kill();
-    refill.pulse =
-        tween::ScaleTo(refill.bottle, kPulseScale, kPulseSeconds).Loops(engine::Tween::kForever, engine::LoopKind::Yoyo);
+    refill.pulse = tween::ScaleTo(refill.bottle, kPulseScale, kPulseSeconds)
+                       .Loops(engine::Tween::kForever, engine::LoopKind::Yoyo);
   }
 }
 

@@ -38,7 +38,7 @@ WheelSize SizeOf(const SizedCogwheel& wheel) {
 }  // namespace
 
 void CogwheelManager::Describe(engine::Fields<CogwheelManager>& fields) {
-  fields.Required("cameraMain", &CogwheelManager::cameraMain);
+  fields.Add("cameraMain", &CogwheelManager::cameraMain);
   fields.Required("levelPosition", &CogwheelManager::levelPosition);
   fields.Required("cogwheelsControllers", &CogwheelManager::cogwheelsControllers);
   fields.Required("levels", &CogwheelManager::levels);

@@ -78,7 +78,8 @@ void PipingManager::Release() {
 }
 
 void PipingManager::CheckPiping() {
-  if (!std::ranges::all_of(currentLevel->pipingInfoList, [](const auto& piece) { return piece->rightPosition; })) return;
+  if (!std::ranges::all_of(currentLevel->pipingInfoList, [](const auto& piece) { return piece->rightPosition; }))
+    return;
   Celebrate();
   TutorialManager::Instance()->SwitchOff();
   for (const auto& piece : currentLevel->pipingListControllers) piece->Enable = false;

@@ -25,7 +25,8 @@ void PipingInfo::OnFirstFrame() {
     return;
   }
   // A whole turn is not the same rotation as none, and it is a whole turn that the last tap asks for.
-  const engine::Quat authored = GetObject().LocalRotation(), none = RotationOf({}), whole = RotationOf(4.f * kQuarterTurn);
+  const engine::Quat authored = GetObject().LocalRotation(), none = RotationOf({}),
+                     whole = RotationOf(4.f * kQuarterTurn);
   rightPositionList = Near(authored, none) || Near(authored, whole) ? std::vector{whole, none} : std::vector{authored};
   if (type == PipingType::pipe) rightPositionList.push_back(RotationOf(GetObject().LocalAngles() + 2.f * kQuarterTurn));
   ChangeStartRotation();
