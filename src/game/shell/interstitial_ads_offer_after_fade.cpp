@@ -40,7 +40,8 @@ void InterstitialAdsOfferAfterFade::OnScreenBecameFullyVisible() {
 }
 
 void InterstitialAdsOfferAfterFade::PauseManager_OnPause(bool paused) {
-  if (paused && isInterstitial) AdsManager::ShowInterstitial();
+  // An ad that is up already serves as well: its end lifts the pause.
+  if (paused && isInterstitial && !AdsManager::IsDisplayedInterstitial()) AdsManager::ShowInterstitial();
 }
 
 void InterstitialAdsOfferAfterFade::AdsManager_OnInterstitialClosed() {

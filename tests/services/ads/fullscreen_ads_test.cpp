@@ -50,6 +50,18 @@ TEST_F(FullscreenAds, AnInterstitialPausesTheMapUntilItIsClosed) {
   EXPECT_EQ(TakeDiary(), "") << "never in the menu";
 }
 
+TEST_F(FullscreenAds, ASceneThatAppearsBehindAnAdWaitsForItAndAsksForNoOther) {
+  Start();
+  WaitOutInterval();
+  robot.Tap("Door");
+  AdsManager::ShowRewardedVideoAd();
+  robot.Wait(3);
+  EXPECT_EQ(engine::clock::Scale(), 0);
+  CloseAd();
+  EXPECT_EQ(engine::clock::Scale(), 1);
+  EXPECT_FALSE(IsAdUp());
+}
+
 TEST_F(FullscreenAds, AFailingInterstitialResumesTheGame) {
   Start();
   ListenForCompletion();

@@ -27,7 +27,8 @@ engine::Ref<FirePoint> AwaitFireOnMap(Robot& robot) {
 
 void AwaitKit(Robot& robot) {
   const auto story = robot.Find<DressUpController>();
-  robot.Until("Nubba to run in", [&] { return story->Stage() == DressUpController::Stages::stage2; });
+  robot.Until("Nubba to run in",
+              [&] { return !robot.CloseAnyAd() && story->Stage() == DressUpController::Stages::stage2; });
 }
 
 void PassStation(Robot& robot) {
