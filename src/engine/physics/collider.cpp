@@ -44,6 +44,10 @@ const Collider::Placement& Collider::Placed() const {
   return placement_;
 }
 
+void Collider::Project(std::vector<Convex>& pieces, const Matrix& to_world) const {
+  for (Convex& piece : pieces) piece = piece.Transformed(to_world).value_or(Convex{});
+}
+
 void Collider::Place() const {
   auto& [pieces, bounds, version] = placement_;
   Matrix to_world = placed_by_;
@@ -51,7 +55,7 @@ void Collider::Place() const {
 
   pieces.clear();
   AddPieces(pieces);
-  for (Convex& piece : pieces) piece = piece.Transformed(to_world).value_or(Convex{});
+  Project(pieces, to_world);
   std::erase_if(pieces, [](const Convex& piece) { return piece.count == 0; });
 
   bounds = pieces.empty() ? Box::Around(Vec2(to_world[3]), {}) : pieces.front().Bounds();
@@ -117,14 +121,31 @@ void VolumeCollider::Describe(Fields<VolumeCollider>& fields) {
 }
 
 bool VolumeCollider::SharesDepthWith(const VolumeCollider& other) const {
-  const auto depth = [](const VolumeCollider& volume) {
-    return std::abs(volume.size_.z * volume.GetObject().Scale().z);
+  const auto middle = [](const VolumeCollider& volume) {
+    return (volume.GetObject().WorldMatrix() * Vec4(volume.offset_, 0, 1)).z;
   };
-  return std::abs(GetObject().Position().z - other.GetObject().Position().z) <= (depth(*this) + depth(other)) / 2;
+  const auto depth = [](const VolumeCollider& volume) {
+    const Matrix& world = volume.GetObject().WorldMatrix();
+    return glm::dot(glm::abs(Vec3{world[0].z, world[1].z, world[2].z}), glm::abs(volume.size_));
+  };
+  return std::abs(middle(*this) - middle(other)) <= (depth(*this) + depth(other)) / 2;
 }
 
+/// Three faces that meet in a corner, each as a unit square.
 void VolumeCollider::AddPieces(std::vector<Convex>& pieces) const {
-  pieces.push_back(Convex::Rectangle(Box::Around({}, Vec2(size_))));
+  pieces.assign(3, Convex::Rectangle(Box::Around({}, Vec2(1))));
+}
+
+/// The three faces that look towards +z cover the box's whole outline, however it is turned.
+void VolumeCollider::Project(std::vector<Convex>& pieces, const Matrix& to_world) const {
+  const auto edge = [&](int axis) { return to_world[axis % 3] * size_[axis % 3]; };
+  for (int axis = 0; axis < 3; ++axis) {
+    const Vec4 across = edge(axis + 1), up = edge(axis + 2);
+    const Vec3 normal = glm::cross(Vec3(across), Vec3(up));
+    const float side = normal.z * glm::dot(normal, Vec3(edge(axis))) < 0 ? -0.5f : 0.5f;
+    const Matrix face{across, up, edge(axis), to_world[3] + edge(axis) * side};
+    pieces[axis] = pieces[axis].Transformed(face).value_or(Convex{});
+  }
 }
 
 }  // namespace engine

@@ -88,6 +88,8 @@ class Collider : public Component {
  private:
   /// In the object's space, before the offset.
   virtual void AddPieces(std::vector<Convex>& pieces) const = 0;
+  /// Takes those pieces into the world. One that is squashed flat may be left empty.
+  virtual void Project(std::vector<Convex>& pieces, const Matrix& to_world) const;
   void Place() const;
 
   void OnEnable() final;
@@ -152,6 +154,7 @@ class VolumeCollider final : public Collider {
 
  private:
   void AddPieces(std::vector<Convex>& pieces) const override;
+  void Project(std::vector<Convex>& pieces, const Matrix& to_world) const override;
 
   Vec3 size_{1};
 };

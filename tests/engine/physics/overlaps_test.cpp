@@ -99,5 +99,16 @@ TEST_F(OverlapsTest, VolumesMeetOnlyInDepthAndOnlyOneAnother) {
   EXPECT_EQ(physics::CollidersAt({}).size(), 1u);
 }
 
+TEST_F(OverlapsTest, AVolumeLaidFlatKeepsItsThicknessAndReachesIntoDepth) {
+  app.StartWith(R"(
+- {name: Road, angle: [90, 0, 0], with: {VolumeCollider: {size: [2, 10, 1]}, Ear: }}
+- {name: Car, at: [0, 0.9, 5], with: {VolumeCollider: }}
+- {name: Bird, at: [0, 1.1, 0], with: {VolumeCollider: }}
+- {name: Hill, at: [0, 0, 5.6], with: {VolumeCollider: }}
+)");
+  Step();
+  EXPECT_EQ(Heard("Road"), "+Car");
+}
+
 }  // namespace
 }  // namespace engine
