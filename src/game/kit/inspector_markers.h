@@ -74,6 +74,13 @@ struct SmartArrayAttribute {};
 /// For a class, not a field.
 struct FreezedTransformAttribute {};
 
+namespace Qor::Audio {
+
+/// A whole number to be shown as a choice of sound group.
+struct AudioGroupIndexAttribute {};
+
+}  // namespace Qor::Audio
+
 namespace QorStudio {
 /// An enumeration to be shown as a set of flags.
 struct EnumFlagsAttribute {};

@@ -64,7 +64,7 @@ TEST_F(Decor, SceneryComesRoundAgain) {
   children:
     - name: Near
       tag: LoopObject
-      angle: [30, 0, 0]
+      angle: [90, 0, 0]
       with: {VolumeCollider: , Sprite: {fill: Plain, size: [2, 6]}, LoopObject3DSprite: }
     - {name: Far, at: [0, 0, 6]})");
   app.Frames(3);
@@ -72,7 +72,7 @@ TEST_F(Decor, SceneryComesRoundAgain) {
   EXPECT_THAT(At("Rock")->XY(), IsAt(GetScreen::right() + 2, 0));
   EXPECT_FALSE(At("Buoy")->IsActive());
   EXPECT_TRUE(At("Boat")->IsActive());
-  EXPECT_NEAR(At("Road")->Child(1)->Position().z, 9, 1e-3);
+  EXPECT_NEAR(At("Road")->Child(1)->Position().z, 12, 1e-3);
 }
 
 TEST_F(Decor, MoversKeepToTheirAxes) {
@@ -95,6 +95,46 @@ TEST_F(Decor, AKeyThrowsOneCopyForAWhile) {
   EXPECT_GT(At("Ball")->Position().y, 0);
   app.Wait(10);
   EXPECT_FALSE(At("Ball"));
+}
+
+TEST_F(Decor, AShakeHintWobblesEachTimeItAppearsAndComesToRest) {
+  Open("- {name: Key, active: false, scale: 2, with: {ShakeHint: }}");
+  const Vec3 rest = At("Key")->LocalScale();
+  for (int showing = 0; showing < 2; ++showing) {
+    At("Key")->SetActive(true);
+    EXPECT_TRUE(app.Until([&] { return glm::distance(At("Key")->LocalScale(), rest) > 0.02f; }, 0.4f));
+    app.Wait(0.6f);
+    EXPECT_NEAR(glm::distance(At("Key")->LocalScale(), rest), 0, 1e-4);
+    At("Key")->SetActive(false);
+  }
+}
+
+TEST_F(Decor, AFlyOutThatEndsStartsTheNextAnimationAfreshAndGoes) {
+  Open(R"(
+- {name: Banner, with: {Animator: {clip: {.: {x: {0: 0, 4 Linear: 4}}}}}}
+- name: Coin
+  with:
+    DecorFlyOutGUI: {animatedObject: /Banner}
+    TimedEventCaller: {delay: 3, eventToCall: {call: FlyOutEnded}})");
+  app.Wait(4.5f);
+  EXPECT_NEAR(At("Banner")->XY().x, 1.5f, 0.1);
+  EXPECT_TRUE(At("Coin"));
+  app.Wait(0.7f);
+  EXPECT_FALSE(At("Coin"));
+}
+
+TEST_F(Decor, AnyInterfaceSwitchActsOnTheAnimatorThatWasSetUpLast) {
+  Open(R"(
+- {name: First, with: {Animator: {clip: {.: {x: {0: 0, 4 Linear: 4}}}}, InterfaceAnimationController: }}
+- {name: Second, with: {Animator: {clip: {.: {x: {0: 0, 4 Linear: 4}}}}, InterfaceAnimationController: }}
+- name: Script
+  with:
+    TimedEventCaller:
+      delay: 1
+      eventToCall: [{on: /First, call: Init}, {on: /Second, call: Init}, {on: /First, call: Enable, with: false}])");
+  app.Wait(2);
+  EXPECT_NEAR(At("First")->XY().x, 2, 0.1);
+  EXPECT_NEAR(At("Second")->XY().x, 1, 0.1);
 }
 
 TEST_F(Decor, OnlyAutoDestroyIgnoresTheTimeScale) {

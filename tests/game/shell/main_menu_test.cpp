@@ -1,6 +1,7 @@
 #include "engine/core/phase.h"
 #include "engine/rig/rig.h"
 #include "framework/localization/localization_manager.h"
+#include "framework/scenes/scene_loader_base.h"
 #include "services/audio/audio_controller.h"
 #include "tests/game/shell/shell_fixture.h"
 
@@ -51,6 +52,14 @@ TEST_F(Menu, NubbaAnswersATapAndSixOnTheCornerAskForTheTestersCode) {
 
   for (int tap = 0; tap < 6; ++tap) robot.Tap("Tester corner");
   robot.UntilScene("HiddenMenu", 1);
+}
+
+TEST_F(Menu, TheFingerDemosButtonSilencesEvenItsMusic) {
+  Qor::SceneLoaderBase::SwitchToScene("FingerDemo");
+  robot.UntilUncovered("FingerDemo");
+  ASSERT_TRUE(Qor::AudioController::IsSoundPlaying("Loop 26 song"));
+  robot.Tap("Silence");
+  EXPECT_FALSE(Qor::AudioController::IsSoundPlaying("Loop 26 song"));
 }
 
 }  // namespace main_menu_test
