@@ -17,6 +17,7 @@
 #include "game/firebrigade/spare_layouts.h"
 #include "game/firebrigade/store_pages.h"
 #include "services/audio/audio_controller.h"
+#include "game/shell/scene_loader.h"
 
 using engine::Vec2;
 using Layout = GameManager::Scenes;
@@ -126,17 +127,17 @@ void ButtonController::OnButtonPress() {
       engine::clock::SetScale(1);
       [[fallthrough]];
     case Button::Menu:
-      return LeaveFor(Scenes::Map);
+      return Qor::GoOnTo(Scenes::Map);
     case Button::CarWash:
-      return LeaveFor(Scenes::CarWash);
+      return Qor::GoOnTo(Scenes::CarWash);
     case Button::TireService:
-      return LeaveFor(Scenes::TireService);
+      return Qor::GoOnTo(Scenes::TireService);
     case Button::Workshop:
-      return LeaveFor(Scenes::Workshop);
+      return Qor::GoOnTo(Scenes::Workshop);
     case Button::AirGarage:
-      return LeaveFor(Scenes::AirGarageScene);
+      return Qor::GoOnTo(Scenes::AirGarageScene);
     case Button::Office:
-      return LeaveFor(Scenes::Office);
+      return Qor::GoOnTo(Scenes::Office);
     case Button::PlayRandom:
       return PlayRandomButton();
 
@@ -178,7 +179,7 @@ void ButtonController::PlayRandomButton() {
   const int played = engine::Prefs::GetInt(kKey);
   const bool is_new = played == 0 || played == 1;
   if (is_new) engine::Prefs::SetInt(kKey, played + 1);
-  LeaveFor(kCarGames[is_new ? played : engine::chance::Range(0, int{kCarGames.size()})]);
+  Qor::GoOnTo(kCarGames[is_new ? played : engine::chance::Range(0, int{kCarGames.size()})]);
 }
 
 void ButtonController::BtnFirePoint() {
@@ -188,5 +189,5 @@ void ButtonController::BtnFirePoint() {
 
 void ButtonController::ClickBttn(int value) {
   engine::log::Info("ClickBttn");
-  if (value >= 1 && value <= std::ssize(kCarGames)) LeaveFor(kCarGames[value - 1]);
+  if (value >= 1 && value <= std::ssize(kCarGames)) Qor::GoOnTo(kCarGames[value - 1]);
 }

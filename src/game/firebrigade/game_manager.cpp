@@ -95,7 +95,3 @@ BannerPosition GameManager::GetBannerPosition(Scenes scene) const {
   const auto own = small_banner_override.find(scene);
   return own == small_banner_override.end() ? small_banner_default_pos : own->second;
 }
-
-void LeaveFor(Qor::Scenes scene) {
-  if (!Qor::SceneLoader::IsLoadingLevel()) Qor::SceneLoader::SwitchToScene(scene);
-}

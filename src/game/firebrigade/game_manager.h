@@ -66,6 +66,3 @@ class SceneLoaderWrapper final : public engine::Component {
  public:
   static void SwitchToScene(GameManager::Scenes layout) { GameManager::Instance->LayoutTransition(layout); }
 };
-
-/// Does nothing while another transition runs, so a second tap on the way out is harmless.
-void LeaveFor(Qor::Scenes scene);

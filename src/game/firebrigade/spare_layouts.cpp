@@ -7,7 +7,7 @@ using namespace engine;
 
 Routine SplashController::ShowAndLeave() {
   co_await Seconds{2};
-  LeaveFor(Qor::Scenes::Map);
+  Qor::GoOnTo(Qor::Scenes::Map);
 }
 
 void MenuController::Describe(Fields<MenuController>& fields) {

@@ -2,6 +2,7 @@
 
 #include "engine/audio/speaker.h"
 #include "game/firebrigade/game_manager.h"
+#include "game/shell/scene_loader.h"
 
 /// An empty layout that only knows the way back to the map.
 template <class Layout>
@@ -9,7 +10,7 @@ class EmptyLayout : public BaseController {
  public:
   static inline engine::StaticRef<Layout> Instance;
 
-  void OnEsc() override { LeaveFor(Qor::Scenes::Map); }
+  void OnEsc() override { Qor::GoOnTo(Qor::Scenes::Map); }
 
  private:
   void OnWake() override { Instance = static_cast<Layout*>(this); }

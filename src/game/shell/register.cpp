@@ -33,6 +33,7 @@ void RegisterMapAndPopups(engine::Registry& registry) {
   registry.Add<MainMenu, LevelProgression, LevelButton>();
   registry.Add<NextLevel, WonPanel, WonPopupWindow>();
   KeyListener::IgnoreKeysWhile(&NextLevel::IsOpen);
+  KeyListener::IgnoreKeysWhile(&WonPanel::IsOpen);
 }
 
 void RegisterAdPolicy(engine::Registry& registry) {

@@ -53,4 +53,8 @@ void SceneLoader::OverrideBannerSettings(std::optional<bool> visible, engine::Ba
   if (visible == false) AdsManager::HideSmallBanner();
 }
 
+void GoOnTo(Scenes next) {
+  if (!SceneLoader::IsLoadingLevel()) SceneLoader::SwitchToScene(next);
+}
+
 }  // namespace Qor

@@ -34,4 +34,8 @@ class SceneLoader final : public SceneLoaderBase {
   static void OverrideBannerSettings(std::optional<bool> visible, engine::BannerPosition position);
 };
 
+/// For a switch that a timer or a script makes: by then the child may be on the way home, and that is no error.
+/// Does nothing while another transition runs.
+void GoOnTo(Scenes next);
+
 }  // namespace Qor

@@ -15,6 +15,8 @@ class WonPanel final : public PopupWindow {
 
   /// Shows `count` stars, no more than the panel has. Next then unlocks a level and opens `nextScene`, once.
   static void Open(int count, Qor::Scenes nextScene);
+  /// Keys are ignored while this holds, since only Next counts the win.
+  static bool IsOpen() { return instance && instance->isOpened(); }
 
  private:
   void OnWake() override;

@@ -77,6 +77,29 @@ TEST_F(Popups, WonPanelPopsItsStarsInTurnAndSurvivesATapBesideIt) {
   EXPECT_EQ(started.Count("StarRecieve"), 1);
 }
 
+TEST_F(Popups, NeitherHomeNorTheBackKeyLosesAWin) {
+  StartInAGame();
+  WonPanel::Open(3, Scenes::Map);
+  robot.Tap("Home");
+  robot.Back();
+  EXPECT_FALSE(SceneLoader::IsLoadingLevel());
+
+  play::PassWonPanel(robot);
+  robot.UntilUncovered("Map");
+  EXPECT_EQ(play::LevelCounter(), 1);
+  robot.Back();
+  robot.UntilUncovered("MainMenu");
+}
+
+TEST_F(Popups, ATimersSwitchGivesWayToTheWayHome) {
+  StartInAGame();
+  robot.Back();
+  Qor::GoOnTo(Scenes::MainMenu);
+  robot.UntilUncovered("Map");
+  Qor::GoOnTo(Scenes::MainMenu);
+  robot.UntilUncovered("MainMenu");
+}
+
 TEST_F(Popups, ADoubleTapOnNextUnlocksOneLevel) {
   StartInAGame();
   WonPanel::Open(3, Scenes::MainMenu);

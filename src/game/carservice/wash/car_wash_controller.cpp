@@ -97,7 +97,7 @@ void CarWashController::Story() {
       return StartFan();
     case Stages::End:
       LevelProgression::UnlockNewLevel();
-      Qor::SceneLoader::SwitchToScene(Qor::Scenes::Map);
+      Qor::GoOnTo(Qor::Scenes::Map);
       break;
   }
 }

@@ -3,6 +3,7 @@
 #include "game/firebrigade/dressup/dress_up_controller.h"
 #include "game/firebrigade/game_manager.h"
 #include "services/audio/audio_controller.h"
+#include "game/shell/scene_loader.h"
 
 void DressUp::Describe(engine::Fields<DressUp>& fields) {
   fields.Inherit<BaseController>();
@@ -16,4 +17,4 @@ void DressUp::Init() {
   self->Get<DressUpController>()->Init();
 }
 
-void DressUp::OnEsc() { LeaveFor(Qor::Scenes::Map); }
+void DressUp::OnEsc() { Qor::GoOnTo(Qor::Scenes::Map); }

@@ -3,6 +3,7 @@
 #include "game/firebrigade/garage/animation_controller_garage.h"
 #include "game/firebrigade/garage/garage_map_controller.h"
 #include "services/audio/audio_controller.h"
+#include "game/shell/scene_loader.h"
 
 using namespace engine;
 using Layout = GameManager::Scenes;
@@ -54,7 +55,7 @@ void Garage::Release() {
 }
 
 void Garage::OnEsc() {
-  if (!isTransition) LeaveFor(Qor::Scenes::Map);
+  if (!isTransition) Qor::GoOnTo(Qor::Scenes::Map);
 }
 
 void Garage::StartAlarm(float delay) {

@@ -51,8 +51,7 @@ void Congratulations::Praise() {
 void Congratulations::Leave() {
   Qor::AudioControllerBase::Release(true);
   LevelProgression::UnlockNewLevel();
-  if (Qor::SceneLoader::IsLoadingLevel()) return;  // the player is on the way home already
-  Qor::SceneLoader::SwitchToScene(Qor::Scenes::Map);
+  Qor::GoOnTo(Qor::Scenes::Map);
 }
 
 }  // namespace Skyvarro::QorStudio

@@ -2,7 +2,6 @@
 
 #include "engine/core/chance.h"
 #include "engine/tween/placement.h"
-#include "game/shell/scene_loader.h"
 #include "game/shell/won_panel.h"
 
 using namespace engine;
@@ -23,10 +22,6 @@ Tween Walk(Rig& actor, std::string_view clip, const Path& path, float seconds) {
 Tween LocalWalk(Rig& actor, std::string_view clip, const Path& path, float seconds) {
   actor.Play(clip, Rig::kLoop);
   return tween::LocalMoveAlong(actor, path, seconds);
-}
-
-void GoOnTo(Qor::Scenes next) {
-  if (!Qor::SceneLoader::IsLoadingLevel()) Qor::SceneLoader::SwitchToScene(next);
 }
 
 void AwardStars() { WonPanel::Open(chance::Range(2, 4), Qor::Scenes::Map); }

@@ -6,7 +6,7 @@
 
 #include "engine/rig/rig.h"
 #include "engine/tween/tween.h"
-#include "game/shell/scenes.h"
+#include "game/shell/scene_loader.h"
 
 /// The moves that all cutscenes are made of. Their scripts are routines, which await what these answer with.
 namespace staging {
@@ -22,8 +22,7 @@ engine::Tween LocalWalk(engine::Rig& actor, std::string_view clip, const Path& p
 
 inline void TurnRound(engine::Rig& actor) { actor.flip_x = !actor.flip_x; }
 
-/// Unless the child has left already, and the screen is fading.
-void GoOnTo(Qor::Scenes next);
+using Qor::GoOnTo;
 
 /// Two or three of them, on the way to the map.
 void AwardStars();

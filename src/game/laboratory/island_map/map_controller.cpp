@@ -131,7 +131,7 @@ void MapController::HideButtons() {
 void MapController::SailTo(Qor::Scenes game) {
   SetIsEnabled(false);
   const float voice = AudioController::PlaySound(Qor::Utils::GetRandomElement(kDepartureVoices), StreamGroup::VOICE);
-  tween::AfterGameTime(voice + kPauseAfterVoice, {&*instance, [game] { Qor::SceneLoader::SwitchToScene(game); }});
+  tween::AfterGameTime(voice + kPauseAfterVoice, {&*instance, [game] { Qor::GoOnTo(game); }});
 }
 
 void MapController::NextState(int levelObjectId, int levelId) {
