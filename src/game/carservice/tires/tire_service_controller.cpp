@@ -125,7 +125,7 @@ void TireServiceController::StoryContinue(float delay) {
 void TireServiceController::Story() {
   stage = GetNextEnumValueOf(stage);
   if (stage == Stages::Stage1) InitCar();
-  if (stage == Stages::Stage2 || stage == Stages::Stage3) LeaveFor(Qor::Scenes::Map);
+  if (stage == Stages::Stage2 || stage == Stages::Stage3) Qor::GoOnTo(Qor::Scenes::Map);
 }
 
 void TireServiceController::MakeOrder() {
@@ -252,7 +252,7 @@ void TireServiceController::CarMoveAway() {
   onRepaired();
   const auto open_map = [] {
     LevelProgression::UnlockNewLevel();
-    LeaveFor(Qor::Scenes::Map);
+    Qor::GoOnTo(Qor::Scenes::Map);
   };
   tween::AfterRealTime(kDepartureDelay, {this, [this, open_map] { currentCar->MoveAway("Riding", {this, open_map}); }});
 }
