@@ -16,8 +16,8 @@
 #include "game/firebrigade/road/road_location.h"
 #include "game/firebrigade/spare_layouts.h"
 #include "game/firebrigade/store_pages.h"
-#include "services/audio/audio_controller.h"
 #include "game/shell/scene_loader.h"
+#include "services/audio/audio_controller.h"
 
 using engine::Vec2;
 using Layout = GameManager::Scenes;

@@ -9,8 +9,8 @@
 #include "game/carservice/workshop/pipes/piping_manager.h"
 #include "game/carservice/workshop/stage_helpers.h"
 #include "game/carservice/workshop/tutorial_manager.h"
-#include "game/firebrigade/game_manager.h"
 #include "game/shell/level_progression.h"
+#include "game/shell/scene_loader.h"
 #include "services/audio/audio_controller.h"
 
 namespace Workshop {
@@ -106,7 +106,7 @@ void GameManager::GameOverCarRepair() {
   GameSettings::TaskIsComplete();
   engine::log::Info("The workshop's task is complete");
   LevelProgression::UnlockNewLevel();
-  LeaveFor(Qor::Scenes::Map);
+  Qor::GoOnTo(Qor::Scenes::Map);
 }
 
 void GameManager::BrokenMotorOver() {

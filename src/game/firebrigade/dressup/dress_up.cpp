@@ -2,8 +2,8 @@
 
 #include "game/firebrigade/dressup/dress_up_controller.h"
 #include "game/firebrigade/game_manager.h"
-#include "services/audio/audio_controller.h"
 #include "game/shell/scene_loader.h"
+#include "services/audio/audio_controller.h"
 
 void DressUp::Describe(engine::Fields<DressUp>& fields) {
   fields.Inherit<BaseController>();

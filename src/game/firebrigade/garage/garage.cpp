@@ -2,8 +2,8 @@
 
 #include "game/firebrigade/garage/animation_controller_garage.h"
 #include "game/firebrigade/garage/garage_map_controller.h"
-#include "services/audio/audio_controller.h"
 #include "game/shell/scene_loader.h"
+#include "services/audio/audio_controller.h"
 
 using namespace engine;
 using Layout = GameManager::Scenes;
