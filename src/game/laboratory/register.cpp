@@ -8,6 +8,7 @@
 #include "game/laboratory/game_mode.h"
 #include "game/laboratory/island_map/register.h"
 #include "game/laboratory/laser/register.h"
+#include "game/laboratory/microbes/register.h"
 #include "game/laboratory/older/register.h"
 #include "game/laboratory/surgery/register.h"
 #include "game/laboratory/test_saves.h"
@@ -24,6 +25,7 @@ void RegisterLaboratory(engine::Registry& registry) {
   RegisterSurgery(registry);
   RegisterLaser(registry);
   RegisterBoat(registry);
+  RegisterMicrobes(registry);
   RegisterOlderFlow(registry);
   RegisterIslandMap(registry);
 }

@@ -25,7 +25,7 @@ std::vector<Road> Roads() {
       // Gears, pipes and oil
       {"workshop", PlayWorkshop},
       // Microbes are hunted
-      {"lab-microbes"},
+      {"lab-microbes", PlayLabMicrobes},
       // A flight over the fallen rocks
       {"flight-landslide", PlayFlightLandslide, PlayFlightLandslideByDrops},
       // A patient is patched up
@@ -37,7 +37,7 @@ std::vector<Road> Roads() {
       // The scanner and the laser
       {"lab-laser", PlayLabLaser},
       // The reef's microbes
-      {"lab-microbes-reef"},
+      {"lab-microbes-reef", PlayLabMicrobesReef},
       // Open from the start
       {.name = "fire-brigade", .play = PlayFireBrigade, .always_open = true},
   };

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/registry.h"
+
+namespace Deepmora {
+
+void RegisterMicrobes(engine::Registry& registry);
+
+}  // namespace Deepmora
