@@ -6,6 +6,7 @@
 #include "game/flight/garage/gelicopter_script.h"
 #include "game/flight/garage/scrolling_garage.h"
 #include "game/flight/garage/selected_transport_manager.h"
+#include "game/flight/garage/video_mark.h"
 #include "game/flight/level/register.h"
 #include "game/flight/office/main_menu_controller.h"
 #include "game/flight/office/office_character.h"
@@ -25,7 +26,7 @@ void RegisterFrame(engine::Registry& registry) {
 
 void RegisterBriefing(engine::Registry& registry) {
   registry.Add<OfficeController, OfficeCharacter, MainMenuController>();
-  registry.Add<AirGarage::ScrollingGarage, AirGarage::GelicopterScript, AirGarage::SelectedTransportManager>();
+  registry.Add<AirGarage::ScrollingGarage, AirGarage::GelicopterScript, AirGarage::SelectedTransportManager, AirGarage::VideoMark>();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/audio/started_clips.h"
 #include "engine/core/clock.h"
 #include "engine/rig/rig.h"
+#include "engine/ui/image.h"
 #include "game/flight/garage/scrolling_garage.h"
 #include "game/flight/transport_manager.h"
 #include "game/shell/scene_loader.h"
@@ -49,6 +50,15 @@ class Garage : public testing::Test {
   void DragBy(float pixels, Vec2 from = {640, 420}) {
     robot.Drag(from, from + Vec2{pixels, 0}, 0.2f);
     robot.Wait(1.2f);
+  }
+
+  static std::vector<int> CardsMarkedWithAVideo() {
+    std::vector<int> cards;
+    for (const Ref<Object>& card : Card()->Parent()->Children()) {
+      const Ref<Object> mark = card->Find("Play/Video mark");
+      if (mark && mark->Get<ui::Image>()->IsEnabled()) cards.push_back(card->SiblingIndex());
+    }
+    return cards;
   }
 
   /// Whether coming in again starts the strip from its far end.
@@ -127,6 +137,7 @@ TEST_F(Garage, AnAircraftFinishesItsSentenceBeforeSayingItAgain) {
 }
 
 TEST_F(Garage, OnADesktopEachCardStartsTheLevelWithItsAircraft) {
+  EXPECT_THAT(CardsMarkedWithAVideo(), ElementsAre());
   for (int card = 0; card < 6; ++card) {
     SelectedSkyvarroLevelParams::curentLevelScene() = Scenes::GameFlood;
     play::TurnGarageTo(robot, card);
@@ -142,6 +153,7 @@ TEST_F(Garage, OnADesktopEachCardStartsTheLevelWithItsAircraft) {
 
 TEST_F(PhoneGarage, AVideoClosedEarlyLeavesTheCardToBePressedAgain) {
   play::TurnGarageTo(robot, 2);
+  EXPECT_THAT(CardsMarkedWithAVideo(), ElementsAre(1, 2));
   robot.Tap(Card()->Find("Play"));
   robot.Find("Ad Screen");
   robot.Tap("Ad Close");
