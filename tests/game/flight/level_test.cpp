@@ -218,4 +218,27 @@ TEST_F(Level, MoversStandStillWhileTheAircraftIsHeld) {
   EXPECT_NEAR(travel("Drifter"), -5, 0.15f);
 }
 
+TEST_F(Level, DecorationsThatReachTheLooperComeRoundAgainOrHide) {
+  Open(R"(
+- name: Row
+  children:
+    - {name: Tree, tag: LoopObject, at: [-13, 2], with: {QorStudio.LoopObject: , BoxCollider: {trigger: true}}}
+    - {name: Sign, tag: Obstacle, at: [-13, 4], with: {QorStudio.LoopDisable: , BoxCollider: {trigger: true}}})");
+  const Ref<Object> tree = At("Row/Tree");
+  EXPECT_NEAR(tree->Position().x, 5 * 16 / 9.f + 2, 0.01f);
+  EXPECT_EQ(tree->Position().y, 2);
+  EXPECT_EQ(tree->SiblingIndex(), 1);
+  EXPECT_FALSE(At("Row/Sign")->IsActive());
+}
+
+TEST_F(Level, AFollowingCameraDriftsAfterTheAircraftAndNeverGoesBack) {
+  Open("- {name: Follower, with: {QorStudio.CameraFollow: }}");
+  robot.Wait(30);
+  const float settled = At("Follower")->Position().x;
+  EXPECT_NEAR(Aircraft().Position().x - (settled - 5 * 16 / 9.f), 2.5f, 0.05f);
+  Aircraft().MoveBy({-3, 0, 0});
+  robot.Wait(2);
+  EXPECT_EQ(At("Follower")->Position().x, settled);
+}
+
 }  // namespace level_test
