@@ -124,9 +124,10 @@ class Stage {
     if (mode == LoadMode::Single) {
       ReleaseUnneededAssets();
       Prefs::Save();
+      // Not sooner, or two scenes' pictures would be in memory at once. They load while the objects wake. Those of an
+      // added scene, which may stay hidden for long, load as they are drawn.
+      for (const Ref<Asset>& asset : ObjectBuilder::AssetsOf(scene.Top())) asset->Prepare();
     }
-    // Not sooner, or two scenes' pictures would be in memory at once. They load while the objects wake.
-    for (const Ref<Asset>& asset : ObjectBuilder::AssetsOf(scene.Top())) asset->Prepare();
     scene.Top().SetActive(true);
     if (mode == LoadMode::Single) on_active_changed.RaiseGuarded("a change of scene", scene);
     on_loaded.RaiseGuarded("loading a scene", scene);

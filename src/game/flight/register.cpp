@@ -26,7 +26,8 @@ void RegisterFrame(engine::Registry& registry) {
 
 void RegisterBriefing(engine::Registry& registry) {
   registry.Add<OfficeController, OfficeCharacter, MainMenuController>();
-  registry.Add<AirGarage::ScrollingGarage, AirGarage::GelicopterScript, AirGarage::SelectedTransportManager, AirGarage::VideoMark>();
+  registry.Add<AirGarage::ScrollingGarage, AirGarage::GelicopterScript, AirGarage::SelectedTransportManager,
+               AirGarage::VideoMark>();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/flight/frame/mini_game_manager.h"
 
+#include "engine/content/asset.h"
 #include "engine/core/log.h"
 #include "engine/core/run.h"
 #include "engine/render/camera.h"
@@ -63,6 +64,7 @@ void MiniGameManager::OpenScene() {
   m_IsOpened = true;
   if (m_DisableCamera) m_MainCamera->SetEnabled(false);
   SetShown(m_SceneObjects, false);
+  engine::ReleaseAssetsExcept({});  // never both scenes' pictures in memory: each loads again as it is drawn
   OnMainSceneClosed()();
   SetShown(m_TempScene->Roots(), true);
   m_CurrentMiniGame->Open();
@@ -72,6 +74,7 @@ void MiniGameManager::CloseScene() {
   if (!m_IsOpened) return;
   m_IsOpened = false;
   SetShown(m_TempScene->Roots(), false);
+  engine::ReleaseAssetsExcept({});
   OnMainSceneOpened()();
   SetShown(m_SceneObjects, true);
   if (m_DisableCamera) m_MainCamera->SetEnabled(true);

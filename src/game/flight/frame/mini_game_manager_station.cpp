@@ -23,7 +23,7 @@ void MiniGameManagerStation::Describe(engine::Fields<MiniGameManagerStation>& fi
 }
 
 void MiniGameManagerStation::OnWake() {
-  m_Player = engine::Instantiate(TransportManager::SelectedOf(m_AllPlayers), m_StartPosition->Parent());
+  m_Player = engine::Instantiate(TransportManager::SelectedOf(m_AllPlayers).original, m_StartPosition->Parent());
   m_Player->GetObject().SetLocalPosition(m_StartPosition->LocalPosition());
   m_Player->SetLeftBorder(m_LeftBorder);
   m_Player->GetObject().SetActive(true);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/scene/spare_template.h"
 #include "game/flight/frame/mini_game_manager.h"
 
 namespace QorStudio {
@@ -26,7 +27,7 @@ class MiniGameManagerStation final : public MiniGameManager {
   engine::Ref<engine::Object> m_StartPosition;
   engine::Ref<Player> m_Player;
   /// Templates, in the order of `TransportManager::Transports`.
-  std::vector<engine::Ref<Player>> m_AllPlayers;
+  std::vector<engine::SpareTemplate<Player>> m_AllPlayers;
 };
 
 /// A host that only fades from one scene to the other.

@@ -55,7 +55,7 @@ void MiniGameStation::Describe(engine::Fields<MiniGameStation>& fields) {
 void MiniGameStation::OnWake() {
   instance = this;
   m_StationPlayer =
-      engine::Instantiate(TransportManager::SelectedOf(m_PlayersGO), m_StationPlayerStartPosition->Parent());
+      engine::Instantiate(TransportManager::SelectedOf(m_PlayersGO).original, m_StationPlayerStartPosition->Parent());
   m_StationPlayer->GetObject().SetPosition(m_StationPlayerStartPosition->Position());
   for (int i = 0; i < kAnimals; ++i) {
     m_StationCharacters[i] = engine::Instantiate(m_CharacterPrefab, m_CharacterContainer);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/run.h"
+#include "engine/scene/spare_template.h"
 #include "engine/ui/pointer.h"
 #include "game/flight/frame/mini_game.h"
 #include "game/shell/scenes.h"
@@ -67,7 +68,7 @@ class MiniGameStation final : public MiniGame {
   engine::Ref<PlayerStation> m_StationPlayer;
   engine::Ref<engine::Object> m_StationPlayerStartPosition;
   /// Templates, in the order of `TransportManager::Transports`.
-  std::vector<engine::Ref<PlayerStation>> m_PlayersGO;
+  std::vector<engine::SpareTemplate<PlayerStation>> m_PlayersGO;
   engine::Ref<engine::Object> m_StationClick;
   engine::Ref<engine::Sprite> m_SkySpriteRenderer, m_MountainsSpriteRenderer, m_IslandSpriteRenderer;
   std::vector<engine::Ref<engine::Sprite>> m_WaterSprites;
