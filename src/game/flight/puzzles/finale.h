@@ -6,8 +6,9 @@
 
 namespace QorStudio {
 
-/// Every sound but the music stops, and the fade begins.
+/// Every sound but the music stops, and the fade begins, unless the child is on the way home already.
 inline void GoToFinale(Qor::Scenes finale) {
+  if (Qor::SceneLoader::IsLoadingLevel()) return;
   Qor::AudioController::ReleaseLeaveMusic();
   Qor::SceneLoader::SwitchToScene(finale);
 }

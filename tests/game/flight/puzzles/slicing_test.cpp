@@ -79,6 +79,20 @@ TEST_F(Slicing, NothingCountsOnceThePotIsFull) {
   EXPECT_EQ(LitMarkers(), 18);
 }
 
+TEST_F(Slicing, TheIceIsExplainedOnce) {
+  const engine::StartedClips clips;
+  Open<SlicePuzzle>("GameRefillSliceIce");
+  EXPECT_EQ(clips.Count("ice-how"), 1);
+}
+
+TEST_F(Slicing, GoingHomeJustBeforeTheVolcanoEndsOnTheMap) {
+  puzzle = Open<SlicePuzzle>("GameRefillSliceIce");
+  for (int i = 0; i < 36; ++i) puzzle->AdjustSliceCount();
+  robot.Wait(1.8f);
+  robot.Back();
+  robot.UntilUncovered("Map");
+}
+
 TEST_F(Slicing, ARockIsSafeUntilItLeavesItsBelt) {
   puzzle = Open<SlicePuzzle>("GameRefillSliceRock");
   const auto rock = puzzle->pieces().front();
