@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/content/asset.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/phase.h"
@@ -74,6 +75,7 @@ void GameManager::CompleteTransition(Scenes from) {
     left.Release();
     left.reference->SetActive(false);
     Qor::AudioControllerBase::Release(/*leave_music=*/false);
+    ReleaseAssetsExcept({});  // the next layout's pictures come back as they are drawn, behind the fade
   }
   gLayout.Init();
   gLayout.reference->SetActive(true);
