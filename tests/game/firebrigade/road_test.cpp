@@ -83,6 +83,11 @@ TEST_F(RoadTest, ButtonsAndKeysSteerWithinTheFourLanes) {
   robot.Wait(0.3f);
   EXPECT_FLOAT_EQ(TruckY(), -2.4f);
   EXPECT_EQ(robot.Find("Truck/Body")->Get<Renderer>()->order, 6);
+
+  OpenPauseTable();
+  robot.Tap("Restart");
+  robot.UntilUncovered("game");
+  EXPECT_EQ(robot.Find("Truck/Body")->Get<Renderer>()->order, 4) << "a new drive starts in the second lane";
 }
 
 TEST_F(RoadTest, EachThingActsOnce) {

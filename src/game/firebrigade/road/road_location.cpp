@@ -132,6 +132,7 @@ void RoadLocation::ResetTruck() {
   _animator_car->Init();
   PlayAnimation(CarAnimationsController::kDriving, 2);
   numSelectLine = kFirstLane;
+  car->Line(numSelectLine);
   carTransform->SetPosition(kTruckStart);
 }
 
