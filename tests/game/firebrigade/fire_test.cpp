@@ -104,6 +104,8 @@ TEST_F(FireTest, LeftAloneItEndsOnceWithoutAMedalAndTheNextFireIsPlayable) {
   EXPECT_EQ(play::AwaitMedals(robot), 0);
   EXPECT_EQ(Count("Fires") + Count("Animals"), "x0x0");
   EXPECT_EQ(heard.Count("road try again"), 1);
+  robot.Tap(Animals()[0]);
+  EXPECT_FALSE(FireLocation::Instance->CarIsOccupied());
 
   robot.Tap("Again");
   play::UntilLayoutShows(robot, Layout::Road);
@@ -161,6 +163,26 @@ TEST_F(FireTest, LeavingAtOnceBringsNoSirenOrVoiceToTheMap) {
   play::ReachMap(robot);
   robot.Wait(5);
   EXPECT_EQ(heard.Count("rescue siren") + heard.Count("pp-26"), 0);
+}
+
+TEST(FireBrigade, AnAnimalFromTheLeftmostWindowLandsWithinANarrowScreen) {
+  TestApp app{app::RegisterGame, {.screen_size = {1024, 768}, .language = "en"}};
+  play::Robot robot(app.App());
+  app.Start("game");
+  app.Frames();
+  GameManager::Instance->LayoutTransition(GameManager::Scenes::Fire);
+  play::UntilLayoutShows(robot, GameManager::Scenes::Fire);
+  robot.Wait(2);
+
+  const Ref<Window> window = robot.Find("Left house/Lower left")->Get<Window>();
+  Prefs::SetInt(visit_count::kKey, visit_count::kMostRescues);  // so that the hose stays away
+  for (int rescue = 0; rescue < 4; ++rescue) {
+    window->Init(Window::kAnimal, "CatGirl", FireLocation::Instance->Get<HintScript>(), 0);
+    robot.Frames(3);
+    robot.Tap(window);
+    robot.Until("the rescue", [] { return !FireLocation::Instance->CarIsOccupied(); });
+    EXPECT_GT(window->PersonageTransform().Position().x, -4.9f);
+  }
 }
 
 TEST(FireBrigade, IsPlayedFromTheMapAndBackByTouch) {

@@ -149,6 +149,22 @@ TEST_F(TouchTest, AButtonActsOnlyWhenTheFingerLiftsOnIt) {
   EXPECT_THAT(Device::Current().opened_links, ElementsAre("market://details?id=our.game"));
 }
 
+TEST_F(TouchTest, ADisabledRadioButtonShowsItsSecondPairOfPictures) {
+  OpenButton(
+      "radio: true, sprites: [common/ui/buttons#up, common/ui/buttons#down, common/ui/buttons#play, "
+      "common/ui/buttons#pause]");
+  const auto sprite = FindObject("Button")->Get<Sprite>();
+  std::vector<Picture> shown;
+  for (const bool enabled : {true, false}) {
+    sprite->Get<ButtonController>()->SetButtonState(enabled);
+    shown.push_back(sprite->picture);
+    robot.Press(kOn);
+    shown.push_back(sprite->picture);
+    robot.Release();
+  }
+  for (const Picture& picture : shown) EXPECT_EQ(std::ranges::count(shown, picture), 1);
+}
+
 TEST_F(TouchTest, AStoreButtonOpensItsOwnPackageOrNothing) {
   app.Write("resources/StorePages.yaml", "{others: [first, second]}");
   Open(R"(

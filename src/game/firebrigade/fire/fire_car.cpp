@@ -3,6 +3,7 @@
 #include "engine/core/chance.h"
 #include "engine/tween/placement.h"
 #include "game/firebrigade/fire/fire_location.h"
+#include "game/kit/get_screen.h"
 #include "services/audio/audio_controller.h"
 
 using namespace engine;
@@ -18,6 +19,7 @@ constexpr float kTipBelowWindow = 0.4f;
 constexpr float kInFrontOfLadder = 5;
 constexpr float kLastRung = 0.2f;  // above the ladder's foot
 constexpr float kPavementY = -3.2f;
+constexpr float kHalfAnAnimal = 0.5f;
 constexpr float kParkedX = -2.5f;
 
 }  // namespace
@@ -82,7 +84,8 @@ void FireCar::DescentDown(Ref<Window> window) {
 
 void FireCar::HopOff(Ref<Window> window) {
   window->PersonageAnimation().Play("Happy", Rig::kLoop);
-  const Vec3 safety{ladderPos_y->Position().x - chance::Range(0.5f, 1.5f), kPavementY, 0};
+  const float x = ladderPos_y->Position().x - chance::Range(0.5f, 1.5f);
+  const Vec3 safety{std::max(x, GetScreen::left() + kHalfAnAnimal), kPavementY, 0};
   tween::MoveTo(window->PersonageTransform(), safety, 1.3f).Ease(Ease::InOutExpo).OnComplete(this, &FireCar::EndRescue);
 }
 
