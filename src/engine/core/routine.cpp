@@ -20,7 +20,15 @@ struct Routine::State {
     if (body) std::exchange(body, nullptr).destroy();
   }
 
+  /// A part may be using the locals of the routines round it, so it ends first, and keeps them while it steps.
+  void Stop() {
+    stopped = true;
+    if (part) part->Stop();
+    if (!stepping && !(part && part->body)) FreeBody();
+  }
+
   std::coroutine_handle<promise_type> body;  // null once ended
+  std::shared_ptr<State> part;               // the routine that it last ran as a part of itself
   Wait current;
   Owner owner;  // empty until started
   bool stepping = false;
@@ -34,17 +42,14 @@ Routine Routine::promise_type::get_return_object() {
 bool Routine::IsRunning() const { return state_ && state_->body && !state_->stopped && state_->owner.IsAlive(); }
 
 void Routine::Stop() const {
-  if (!state_) return;
-  const auto state = state_;
-  state->stopped = true;
-  if (!state->stepping) state->FreeBody();
+  if (const auto state = state_) state->Stop();  // its locals may hold this handle
 }
 
 bool Routine::Step() const {
   if (!state_ || !state_->body || state_->stepping) return false;
   const auto state = state_;  // the step may overwrite this handle
   state->stepping = true;
-  state->body.resume();
+  if (!state->stopped) state->body.resume();
   state->stepping = false;
 
   promise_type& promise = state->body.promise();
@@ -72,7 +77,7 @@ class Scheduler final : public Tracked {
   }
 
   ~Scheduler() override {
-    for (const auto& task : tasks_) End(*task);
+    for (const auto& task : tasks_) task->root.Stop();
   }
 
   void Start(Owner owner, const Routine& routine, std::string_view name) {
@@ -101,23 +106,20 @@ class Scheduler final : public Tracked {
 
   static bool IsStarted(const Routine& routine) { return !routine.state_->owner.IsEmpty(); }
 
-  static void End(const Task& task) {
-    for (auto inner = task.nested.rbegin(); inner != task.nested.rend(); ++inner) inner->Stop();
-    task.root.Stop();
-  }
-
   void Resume(Phase phase) {
     for (std::size_t i = 0, count = tasks_.size(); i < count; ++i) {
       Task& task = *tasks_[i];
       bool due = false;
       if (!task.root.IsRunning()) continue;
-      if (!Guard("a routine's wait", task.root.state_->owner, [&] { due = IsDue(task, phase); })) End(task);
+      if (!Guard("a routine's wait", task.root.state_->owner, [&] { due = IsDue(task, phase); })) task.root.Stop();
       if (due) Continue(task);
     }
     if (phase == Phase::EndOfFrame) Sweep();
   }
 
   static bool IsDue(const Task& task, Phase phase) {
+    // A part that was stopped has taken its wait with it.
+    if (!task.nested.empty() && !task.nested.back().IsRunning()) return phase == Phase::Routines;
     const Wait& wait = task.wait;
     if (wait.As<PhysicsStep>()) return phase == Phase::PhysicsWaits;
     if (wait.As<EndOfFrame>()) return phase == Phase::EndOfFrame;
@@ -135,7 +137,7 @@ class Scheduler final : public Tracked {
       while (task.root.IsRunning() && !StepToWait(task)) {
       }
     });
-    if (!unharmed) End(task);
+    if (!unharmed) task.root.Stop();
   }
 
   /// False when there is nothing to wait for and the next step can follow at once.
@@ -151,6 +153,7 @@ class Scheduler final : public Tracked {
     if (const auto* other = task.wait.As<Routine>(); other && *other) {
       if (IsStarted(*other)) return other->IsRunning();
       other->state_->owner = task.root.state_->owner;
+      innermost.state_->part = other->state_;
       task.nested.push_back(*other);
       return false;
     }
@@ -162,7 +165,7 @@ class Scheduler final : public Tracked {
 
   void Sweep() {
     for (std::size_t i = 0; i < tasks_.size(); ++i) {
-      if (!tasks_[i]->root.IsRunning()) End(*tasks_[i]);
+      if (!tasks_[i]->root.IsRunning()) tasks_[i]->root.Stop();
     }
     std::erase_if(tasks_, [](const auto& task) { return task->root.state_->stopped; });
   }

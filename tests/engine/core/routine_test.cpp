@@ -90,6 +90,38 @@ TEST_F(RoutineTest, StoppedFromInsideFinishesTheStep) {
   EXPECT_EQ(trail, "a");
 }
 
+TEST_F(RoutineTest, APartThatStopsTheWholeKeepsItsCallersLocalsForThatStep) {
+  static constexpr auto quit = [](Owner owner, std::weak_ptr<int> local, std::string& trail) -> Routine {
+    co_await NextFrame{};
+    StopRoutines(owner);
+    trail += local.expired() ? "freed" : "kept";
+    co_await NextFrame{};
+    trail += " and went on";
+  };
+  std::weak_ptr<int> watched;
+  const auto whole = [](Owner owner, std::weak_ptr<int>& watched, std::string& trail) -> Routine {
+    const auto local = std::make_shared<int>();
+    watched = local;
+    const Routine part = quit(owner, local, trail);
+    co_await part;
+    trail += " and so did the whole";
+  };
+  StartRoutine(&owner, whole(&owner, watched, trail));
+  app.Frames(3);
+  EXPECT_EQ(trail, "kept");
+  EXPECT_TRUE(watched.expired());
+}
+
+TEST_F(RoutineTest, AStoppedPartIsNoLongerPolledAndItsCallerGoesOn) {
+  int polls = 0;
+  const Routine part = Mark(Mark(Until([&] { return ++polls < 0; }), 'i'), 'p');
+  StartRoutine(&owner, Mark(part, 'w'));
+  part.Stop();
+  app.Frames(2);
+  EXPECT_EQ(polls, 1);
+  EXPECT_EQ(trail, "(((w");
+}
+
 TEST_F(RoutineTest, AnExceptionEndsTheWholeRoutineAsOneFault) {
   StartRoutine(&owner, Mark(Throw(), 'x'));
   StartRoutine(&owner, Mark(NextFrame{}, 'n'));
