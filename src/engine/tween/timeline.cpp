@@ -44,6 +44,7 @@ void Timeline::Restart() {
 
 void Timeline::Complete() {
   if (IsEndless() || IsMember()) return Kill();
+  if (passes_done_ >= passes_) return;  // asked by a callback of its last moment
   paused_ = false;
   RunTo(kEndless);
 }

@@ -112,6 +112,14 @@ TEST_F(Tweens, CallbacksMayKillAllStartMoreRestartAndThrow) {
   EXPECT_EQ(app.Claim("oops"), 1);
 }
 
+TEST_F(Tweens, OneMayCompleteItselfFromItsOwnUpdate) {
+  Tween move;
+  move = tween::MoveXTo(thing, 5, 10).OnUpdate(&owner, [&] { move.Complete(); }).OnComplete(Note("done"));
+  app.Frames(2);
+  EXPECT_EQ(X(), 5);
+  EXPECT_THAT(notes, ElementsAre("done"));
+}
+
 TEST_F(Tweens, ASequenceRunsItsMembersInTurnOnEveryPass) {
   const Tween sequence = Sequence(&owner)
                              .ThenCall(Note("go"))
