@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <theora/theoradec.h>
+
 namespace engine {
 namespace {
 
@@ -26,7 +28,31 @@ Color ColorOf(float luma, float blue, float red) {
 
 }  // namespace
 
-TheoraStream::TheoraStream(std::string_view ogg) {
+class TheoraStream::Decoder {
+ public:
+  explicit Decoder(std::string_view ogg);
+  Decoder(const Decoder&) = delete;
+  ~Decoder();
+
+  bool Advance();
+  double FrameSeconds() const { return static_cast<double>(info_.fps_denominator) / info_.fps_numerator; }
+  Bitmap Frame() const;
+
+ private:
+  bool NextPacket(ogg_packet& packet);
+  void FeedPage();
+  void StartDecoder();
+
+  ogg_sync_state pages_{};
+  ogg_stream_state packets_{};
+  bool found_stream_ = false;
+  th_info info_{};
+  th_comment comment_{};
+  th_setup_info* setup_ = nullptr;
+  th_dec_ctx* decoder_ = nullptr;
+};
+
+TheoraStream::Decoder::Decoder(std::string_view ogg) {
   const long size = static_cast<long>(ogg.size());
   ogg_sync_init(&pages_);
   if (char* buffer = ogg_sync_buffer(&pages_, size)) {
@@ -37,7 +63,7 @@ TheoraStream::TheoraStream(std::string_view ogg) {
   th_comment_init(&comment_);
 }
 
-TheoraStream::~TheoraStream() {
+TheoraStream::Decoder::~Decoder() {
   th_decode_free(decoder_);
   th_setup_free(setup_);
   th_comment_clear(&comment_);
@@ -45,7 +71,7 @@ TheoraStream::~TheoraStream() {
   ogg_sync_clear(&pages_);
 }
 
-bool TheoraStream::Advance() {
+bool TheoraStream::Decoder::Advance() {
   for (ogg_packet packet; NextPacket(packet);) {
     if (!decoder_) {
       const int header = th_decode_headerin(&info_, &comment_, &setup_, &packet);
@@ -59,7 +85,7 @@ bool TheoraStream::Advance() {
   return false;
 }
 
-Bitmap TheoraStream::Frame() const {
+Bitmap TheoraStream::Decoder::Frame() const {
   th_ycbcr_buffer planes;
   th_decode_ycbcr_out(decoder_, planes);
   const Pixels corner(info_.pic_x, info_.pic_y), size(info_.pic_width, info_.pic_height);
@@ -73,7 +99,7 @@ Bitmap TheoraStream::Frame() const {
   return frame;
 }
 
-bool TheoraStream::NextPacket(ogg_packet& packet) {
+bool TheoraStream::Decoder::NextPacket(ogg_packet& packet) {
   while (true) {
     const int result = found_stream_ ? ogg_stream_packetout(&packets_, &packet) : 0;
     if (result < 0) throw DamagedMovie("a piece of it is missing");
@@ -83,7 +109,7 @@ bool TheoraStream::NextPacket(ogg_packet& packet) {
   }
 }
 
-void TheoraStream::FeedPage() {
+void TheoraStream::Decoder::FeedPage() {
   ogg_page page;
   if (ogg_sync_pageout(&pages_, &page) != 1) {
     throw DamagedMovie(found_stream_ ? "it is damaged or cut short" : "it is not an Ogg Theora file");
@@ -92,7 +118,7 @@ void TheoraStream::FeedPage() {
   if (found_stream_) ogg_stream_pagein(&packets_, &page);  // refuses the pages of other streams
 }
 
-void TheoraStream::StartDecoder() {
+void TheoraStream::Decoder::StartDecoder() {
   if (std::max(info_.frame_width, info_.frame_height) > kLongestSide || info_.pic_width == 0 || info_.pic_height == 0) {
     throw DamagedMovie("its size is out of range");
   }
@@ -100,5 +126,12 @@ void TheoraStream::StartDecoder() {
   decoder_ = th_decode_alloc(&info_, setup_);
   if (!decoder_) throw DamagedMovie("its headers are damaged");
 }
+
+TheoraStream::TheoraStream(std::string_view ogg) : decoder_(std::make_unique<Decoder>(ogg)) {}
+TheoraStream::~TheoraStream() = default;
+
+bool TheoraStream::Advance() { return decoder_->Advance(); }
+double TheoraStream::FrameSeconds() const { return decoder_->FrameSeconds(); }
+Bitmap TheoraStream::Frame() const { return decoder_->Frame(); }
 
 }  // namespace engine

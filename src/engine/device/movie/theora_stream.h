@@ -1,9 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <stdexcept>
 #include <string>
-
-#include <theora/theoradec.h>
 
 #include "engine/render/bitmap.h"
 
@@ -25,21 +24,13 @@ class TheoraStream {
   bool Advance();
 
   // These hold once `Advance` has answered true.
-  double FrameSeconds() const { return static_cast<double>(info_.fps_denominator) / info_.fps_numerator; }
+  double FrameSeconds() const;
   Bitmap Frame() const;
 
  private:
-  bool NextPacket(ogg_packet& packet);
-  void FeedPage();
-  void StartDecoder();
+  class Decoder;
 
-  ogg_sync_state pages_{};
-  ogg_stream_state packets_{};
-  bool found_stream_ = false;
-  th_info info_{};
-  th_comment comment_{};
-  th_setup_info* setup_ = nullptr;
-  th_dec_ctx* decoder_ = nullptr;
+  std::unique_ptr<Decoder> decoder_;
 };
 
 }  // namespace engine
