@@ -44,6 +44,7 @@ void Animator::Describe(Fields<Animator>& fields) {
 
 void Animator::OnLoaded() {
   if (!file_.node == !lone_clip_.node) throw ContentError("an Animator needs either a \"file\" or a \"clip\"");
+  if (!(speed <= 1000)) throw ContentError("an animator's speed must be at most 1000");
   if (file_.node) {
     ReadMachine(*file_.node);
   } else {

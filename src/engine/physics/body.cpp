@@ -21,7 +21,8 @@ void Body::Kick(Vec2 impulse) {
 }
 
 void Body::OnLoaded() {
-  if (!(mass_ > 0)) throw ContentError("a body's mass must be above 0");
+  // Box2D aborts on a mass whose inertia does not fit a float.
+  if (!(mass_ >= 1e-6f && mass_ <= 1e6f)) throw ContentError("a body's mass must be from a millionth to a million");
 }
 
 void Body::OnEnable() {

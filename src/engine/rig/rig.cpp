@@ -39,6 +39,8 @@ void Rig::Describe(Fields<Rig>& fields) {
 
 void Rig::OnLoaded() {
   if (!file_) throw ContentError("a Rig needs its file, so it cannot be added by code; copy a template");
+  // Every pass of a clip is played, however many fall into one frame.
+  if (!(speed <= 1000)) throw ContentError("a rig's speed must be at most 1000");
   const auto refuse = [&](std::string_view what, std::string_view name) {
     throw ContentError(fmt::format("the rig {} has no {} \"{}\"", file_->path, what, name));
   };

@@ -1,0 +1,21 @@
+#include <gtest/gtest.h>
+
+#include "engine/all/register.h"
+#include "engine/scene/scenes.h"
+#include "tests/support/test_app.h"
+
+namespace engine {
+namespace {
+
+TEST(Limits, ANumberThatWouldAbortOrHangAFrameIsRefusedOnLoading) {
+  for (const char* components : {"{Body: {mass: inf}, BoxCollider: }", "{Rig: {file: rig/doll, speed: 1e30}}",
+                                 "{Animator: {clip: {loop: true, length: 1}, speed: inf}}"}) {
+    TestApp app(RegisterEngine);
+    app.Write("Bad.scene.yaml", fmt::format("objects: [{{name: A, with: {}}}]", components));
+    EXPECT_FALSE(scenes::Load("Bad")) << components;
+    EXPECT_EQ(app.Claim("must be"), 1) << components;
+  }
+}
+
+}  // namespace
+}  // namespace engine
