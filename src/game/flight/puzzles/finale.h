@@ -8,9 +8,8 @@ namespace QorStudio {
 
 /// Every sound but the music stops, and the fade begins, unless the child is on the way home already.
 inline void GoToFinale(Qor::Scenes finale) {
-  if (Qor::SceneLoader::IsLoadingLevel()) return;
   Qor::AudioController::ReleaseLeaveMusic();
-  Qor::SceneLoader::SwitchToScene(finale);
+  Qor::GoOnTo(finale);
 }
 
 /// The same by way of the popup.
