@@ -104,6 +104,11 @@ TEST_F(CarWashTest, TheSqueegeeMustGoAllTheWay) {
   EXPECT_EQ(car->DirtSprite()->color.a + car->DirtySprite()->color.a, 0);
 }
 
+TEST_F(CarWashTest, EachToolIsOutOfSightBeforeItIsPutAway) {
+  WashUntil(Stages::Fan);
+  for (const char* tool : {"Hose/Gun", "Brush", "Squeegee/Blade"}) EXPECT_GT(At(tool)->XY().y, 7) << tool;
+}
+
 TEST_F(CarWashTest, MashingTheFanUnlocksOneLevelAndTheMapIsSafeToTap) {
   const int counter = play::LevelCounter();
   WashUntil(Stages::Fan);

@@ -23,6 +23,7 @@ void Hose::Describe(engine::Fields<Hose>& fields) {
   fields.Required("foamPrefab", &Hose::foamPrefab);
   fields.Add("foamSpawnInterval", &Hose::foamSpawnInterval);
   fields.Add("foamAmountThreshold", &Hose::foamAmountThreshold);
+  fields.Add("onFinished", &Hose::onFinished);
 }
 
 void Hose::OnEnable() {
@@ -92,6 +93,7 @@ void Hose::LeaveFoam() {
   TouchUp(*gesture);
   finished = true;
   OnWashingComplete();
+  onFinished();
 }
 
 }  // namespace CarWashScene

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/actions.h"
 #include "game/carservice/tools/sprite_touch_handler.h"
 #include "game/carservice/wash/car.h"
 
@@ -34,6 +35,7 @@ class Hose final : public SpriteTouchHandler {
   engine::Ref<engine::Object> foamPrefab;
   float foamSpawnInterval = 0.5f;  // seconds of game time
   int foamAmountThreshold = 15;
+  engine::Actions<> onFinished;  // half a second before it is put away
   engine::Routine foamSpawner;
   bool finished = false;
   engine::Gesture* gesture = nullptr;  // the engine's one record, from the first touch on

@@ -23,7 +23,10 @@ constexpr float kAllDryMaskX = 12.5f;
 
 }  // namespace
 
-void Wiper::Describe(engine::Fields<Wiper>& fields) { fields.Required("waterSpriteMask", &Wiper::waterSpriteMask); }
+void Wiper::Describe(engine::Fields<Wiper>& fields) {
+  fields.Required("waterSpriteMask", &Wiper::waterSpriteMask);
+  fields.Add("onFinished", &Wiper::onFinished);
+}
 
 void Wiper::OnEnable() { engine::gestures::OnTouchHeld() += {this, &Wiper::OnTouchHeld}; }
 void Wiper::OnDisable() { engine::gestures::OnTouchHeld() -= {this, &Wiper::OnTouchHeld}; }
@@ -49,7 +52,9 @@ void Wiper::OnTouchHeld(engine::Gesture& gesture) {
     GetObject().SetX(x);
     PlaceMask();
   }
-  if (Wipe()) OnWashingComplete();
+  if (!Wipe()) return;
+  OnWashingComplete();
+  onFinished();
 }
 
 void Wiper::PlaceMask() const { waterSpriteMask->SetPosition({GetObject().Position().x + mask_lead_, 0, 0}); }

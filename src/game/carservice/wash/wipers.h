@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/input/gestures.h"
+#include "engine/scene/actions.h"
 #include "game/carservice/wash/car.h"
 
 namespace CarWashScene {
@@ -39,6 +40,7 @@ class Wiper : public engine::Component {
   void OnTouchHeld(engine::Gesture& gesture);
 
   const float mask_lead_;
+  engine::Actions<> onFinished;  // half a second before it is put away
   bool canDrag = false;
 };
 
