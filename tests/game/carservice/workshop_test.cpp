@@ -139,7 +139,7 @@ TEST_F(WorkshopTest, OnlyTheRightSpareInTheRightPlaceStartsTheRefill) {
   EXPECT_EQ(app.Claim("## Subscrine"), 1);
 }
 
-TEST_F(WorkshopTest, ABrokenPartDroppedShortOfTheCanGoesBack) {
+TEST_F(WorkshopTest, ABrokenPartDroppedShortOfTheCanGoesBackAndOneInItStaysThere) {
   Enter("water2");
   play::OpenTheHood(robot);
   const auto part = robot.Find("Parts/water2");
@@ -148,6 +148,11 @@ TEST_F(WorkshopTest, ABrokenPartDroppedShortOfTheCanGoesBack) {
   app.Wait(1);
   EXPECT_THAT(part->XY(), IsAt(home.x, home.y));
   EXPECT_EQ(part->Get<engine::Sprite>()->order, 0);
+
+  play::BinBrokenPart(robot, "water2");
+  robot.Tap(part);
+  app.Wait(2);
+  EXPECT_EQ(clips.Count("n-46"), 1);
 }
 
 TEST_F(WorkshopTest, TwoQuickPoursEndTheRefillOnceAndAFlyingBottleCannotBeTaken) {

@@ -60,7 +60,7 @@ void BrokenMotorManager::Describe(engine::Fields<BrokenMotorManager>& fields) {
   fields.Required("fixWire", &BrokenMotorManager::fixWire);
   fields.Add("hood", &BrokenMotorManager::hood);
   fields.Required("cog", &BrokenMotorManager::cog);
-  fields.Required("piping", &BrokenMotorManager::piping);
+  fields.Add("piping", &BrokenMotorManager::piping);
   fields.Add("helpDetailColor", &BrokenMotorManager::helpDetailColor);
   fields.Add("lightBrokenDetailSpriteRenderer", &BrokenMotorManager::lightBrokenDetailSpriteRenderer);
   fields.Add("lightBrokenDetailImage", &BrokenMotorManager::lightBrokenDetailImage);

@@ -81,7 +81,7 @@ class BrokenMotorManager final : public engine::Component {
   engine::Ref<SpriteTouchHandler> fixMotor, fixWire;
   engine::Ref<engine::Animator> hood;
   engine::Ref<CogwheelManager> cog;
-  engine::Ref<PipingManager> piping;
+  engine::Ref<PipingManager> piping;  // only a bay with a battery needs it
   engine::Color helpDetailColor;
   std::vector<engine::Ref<engine::Sprite>> lightBrokenDetailSpriteRenderer;  // each named like its part
   std::vector<engine::Picture> lightBrokenDetailImage;                       // and so are these
