@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "engine/audio/clip.h"
@@ -13,4 +14,9 @@ class SoundCue final : public engine::Component {
   void PlayCue(const engine::Clip& clip);
   /// In the current language.
   void SayCue(const std::string& voice);
+
+ private:
+  void OnLoaded() override;
+
+  std::map<std::string, engine::Clip> rig_events_;  // what the events of the rig beside it sound like
 };
