@@ -152,6 +152,13 @@ TEST_F(MixingTest, TheRackHoldsTheRecipeAndThenTheFirstColoursOfThePalette) {
   std::vector<int> numbers;
   for (const Ref<TestTube>& tube : tubes) numbers.push_back(tube->GetNumber());
   EXPECT_THAT(numbers, UnorderedElementsAre(4, 5, 0, 1, 2));
+
+  for (const std::string vial : {"Recipe/First", "Recipe/Second"}) {
+    for (const Ref<TestTube>& tube : tubes) {
+      const bool same_sign = On<Sprite>(tube->GetObject().Name() + "/Sign")->picture == On<Sprite>(vial + "/Sign")->picture;
+      EXPECT_EQ(same_sign, tube->GetImage()->color == On<Sprite>(vial)->color) << vial;
+    }
+  }
 }
 
 TEST_F(MixingTest, AWrongPairRefillsTheSameTubesAndTheRightOneTakesElevenShakes) {

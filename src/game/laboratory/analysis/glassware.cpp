@@ -54,6 +54,7 @@ namespace Deepmora {
 
 void TestTube::Describe(Fields<TestTube>& fields) {
   fields.Required("colorObj", &TestTube::colorObj);
+  fields.Required("sign", &TestTube::sign);
   fields.Operation("OnTouchDown", &TestTube::OnTouchDown);
 }
 

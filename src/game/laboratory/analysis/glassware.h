@@ -55,6 +55,7 @@ class TestTube final : public engine::Component {
   static void Describe(engine::Fields<TestTube>& fields);
 
   void Init(engine::Color color, int num);
+  void ShowSign(const engine::Picture& picture) { sign->picture = picture; }
   /// Fills it up again.
   void Clear();
   void OnTouchDown();
@@ -69,6 +70,7 @@ class TestTube final : public engine::Component {
   void OnWake() override;
 
   engine::Ref<engine::ui::Image> colorObj;
+  engine::Ref<engine::Sprite> sign;
   int number = 0;
   bool isEmpty = false;
   engine::Ref<engine::Sprite> bottleSpriteRenderer;

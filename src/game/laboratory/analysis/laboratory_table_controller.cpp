@@ -43,6 +43,7 @@ void LaboratoryTableController::Describe(Fields<LaboratoryTableController>& fiel
   using Self = LaboratoryTableController;
   fields.Required("levels", &Self::levels);
   fields.Required("colors", &Self::colors);
+  fields.Required("signs", &Self::signs);
   fields.Required("bottles", &Self::bottles);
   fields.Required("mainBottle", &Self::mainBottle);
   fields.Required("fotoWantedMicrobe", &Self::fotoWantedMicrobe);
@@ -53,12 +54,15 @@ void LaboratoryTableController::Describe(Fields<LaboratoryTableController>& fiel
   fields.Required("degreeMix", &Self::degreeMix);
   fields.Required("helperBottle1", &Self::helperBottle1);
   fields.Required("helperBottle2", &Self::helperBottle2);
+  fields.Required("helperSign1", &Self::helperSign1);
+  fields.Required("helperSign2", &Self::helperSign2);
 }
 
 void LaboratoryTableController::OnLoaded() {
   if (bottles.size() < 2 || colors.size() < bottles.size()) {
     throw ContentError("the table needs two tubes or more, and at least as many colours");
   }
+  if (signs.size() != colors.size()) throw ContentError("\"signs\" needs a picture for each colour");
   if (std::ssize(levels) < kMicrobeKinds) throw ContentError("\"levels\" needs a pair for each kind of microbe");
 }
 
@@ -74,8 +78,7 @@ void LaboratoryTableController::OnFirstFrame() {
   DealColors();
   fotoWantedMicrobe->Init(numberMicrobe);
   ready = true;
-  helperBottle1->color = colors.at(Recipe().numberColor1);
-  helperBottle2->color = colors.at(Recipe().numberColor2);
+  ShowRecipe();
 
   TutorialController::Instance->TapToPoint(TubeOf(Recipe().numberColor2)->GetObject().XY());
   fotoWantedMicrobe->PointOut();
@@ -87,7 +90,18 @@ void LaboratoryTableController::DealColors() {
     if (number != Recipe().numberColor1 && number != Recipe().numberColor2) testTubeColors.push_back(number);
   }
   Shuffle(testTubeColors);
-  for (std::size_t i = 0; i < bottles.size(); ++i) bottles[i]->Init(colors.at(testTubeColors[i]), testTubeColors[i]);
+  for (std::size_t i = 0; i < bottles.size(); ++i) {
+    const int number = testTubeColors[i];
+    bottles[i]->Init(colors.at(number), number);
+    bottles[i]->ShowSign(signs.at(number));
+  }
+}
+
+void LaboratoryTableController::ShowRecipe() {
+  helperBottle1->color = colors.at(Recipe().numberColor1);
+  helperBottle2->color = colors.at(Recipe().numberColor2);
+  helperSign1->picture = signs.at(Recipe().numberColor1);
+  helperSign2->picture = signs.at(Recipe().numberColor2);
 }
 
 Ref<TestTube> LaboratoryTableController::TubeOf(int number) const {

@@ -52,6 +52,7 @@ class LaboratoryTableController final : public engine::Component {
 
   const RecLevel& Recipe() const { return levels.at(numberMicrobe); }
   void DealColors();
+  void ShowRecipe();
   /// The first tube when none has that colour.
   engine::Ref<TestTube> TubeOf(int number) const;
   /// Fills or empties the pipette while the other vessel goes to `level`.
@@ -71,6 +72,7 @@ class LaboratoryTableController final : public engine::Component {
 
   std::vector<RecLevel> levels;  // by the kind of microbe
   std::vector<engine::Color> colors;
+  std::vector<engine::Picture> signs;  // one for each colour, so that the pair can also be found by shape
   std::vector<engine::Ref<TestTube>> bottles;
   engine::Ref<EmptyBottle> mainBottle;
   engine::Ref<FotoBadMicrobe> fotoWantedMicrobe;
@@ -79,6 +81,7 @@ class LaboratoryTableController final : public engine::Component {
   engine::Ref<Bloopers> bloopers;
   engine::Ref<engine::ui::Image> degreeMix;
   engine::Ref<engine::Sprite> helperBottle1, helperBottle2;
+  engine::Ref<engine::Sprite> helperSign1, helperSign2;
 
   EnumeratorsType::GameMode gameMode = EnumeratorsType::GameMode::easy;
   int numberMicrobe = 0;
