@@ -26,13 +26,18 @@ class Surgery : public LaboratoryTest {
   static bool IsPatched(const HoleOfOrgane& hole) { return hole.GetObject().ChildCount() > 0; }
 };
 
-TEST_F(Surgery, TheSickBayShowsThePatientWhoCameAboardAndItsFingerOnlyOnce) {
+TEST_F(Surgery, SickBayAndScanShowThePatientWhoCameAboardAndTheFingerComesOnlyOnce) {
   app.Start("CutsceneBioStart");
   play::WatchCutscene(robot, "CutsceneBioStart");
   robot.UntilUncovered("OperatingScanner");
   const auto skin = Qor::BufferManager::GetVar<std::string>(Buffer::Vars::BioCharacterSkin);
   EXPECT_EQ(FindActive("Patient/Figure")->Get<Rig>()->Skin(), skin);
   EXPECT_TRUE(FingerShows());
+  const auto skins = FindActive("Patient/Figure")->Get<Rig>()->SkinNames();
+  robot.Tap("Patient");
+  robot.UntilUncovered("OperatingRoom");
+  EXPECT_EQ(FindActive("Body/Head")->Get<Rig>()->Skin(), skin);
+  EXPECT_EQ(FindActive("Body/Head")->Get<Rig>()->SkinNames(), skins);
 
   app.Restart();
   app.Start("OperatingScanner");
@@ -90,6 +95,20 @@ TEST_F(Surgery, ASecondSwipeAtThePanelOnItsWayOutDoesNotBringItBack) {
   Gesture late;
   OperatingRoomPlayground::Instance->SelectionPatch(hole->Number(), {}, late);
   EXPECT_FALSE(FindActive("Held patch"));
+}
+
+TEST_F(Surgery, ATappedPatchFliesToTheHoleOnlyIfItFits) {
+  const Ref<HoleOfOrgane> hole = OpenZoomedIn();
+  robot.Press(PatchOnThePanel(hole->Number()));
+  robot.MoveTo(play::InWorld{Vec2{4, -3}}, 0.5f);
+  const Ref<Patch> patch = robot.Find("Held patch")->Get<Patch>();
+  robot.Release();
+  for (const int number : {hole->Number() ^ 1, hole->Number()}) {
+    patch->Init(number, {6, -3});
+    OperatingRoomPlayground::Instance->EaseTapToPatch(patch);
+    app.Wait(0.6f);
+    EXPECT_EQ(IsPatched(*hole), number == hole->Number());
+  }
 }
 
 TEST_F(Surgery, ThreeDifferentOrgansWinAndOnlyTheFirstHasHints) {

@@ -3,6 +3,7 @@
 #include "engine/tween/placement.h"
 #include "game/kit/extensions.h"
 #include "game/laboratory/buffer.h"
+#include "game/laboratory/patient_skin.h"
 #include "services/audio/audio_controller.h"
 
 using namespace engine;
@@ -62,8 +63,7 @@ void CutsceneBioEndController::Describe(Fields<CutsceneBioEndController>& fields
 }
 
 void CutsceneBioEndController::OnFirstFrame() {
-  const auto skin = BufferManager::GetVar<std::string>(Buffer::Vars::BioCharacterSkin);
-  if (!skin.empty()) m_Character->SetSkin(skin);
+  Deepmora::DressAsPatient(*m_Character);
   AudioController::PlaySound(m_Sound, StreamGroup::VOICE);
   tween::AfterGameTime(kFarewellSeconds, {this, [] { GoOnTo(Scenes::Map); }});
 }

@@ -5,6 +5,7 @@
 #include "engine/scene/templates.h"
 #include "engine/tween/placement.h"
 #include "game/firebrigade/shuffle.h"
+#include "game/laboratory/patient_skin.h"
 #include "game/laboratory/tutorial_controller.h"
 #include "game/shell/won_panel.h"
 #include "services/audio/audio_controller.h"
@@ -32,6 +33,7 @@ constexpr Vec3 kOnTheHole{0, 0, -0.03f};
 void OperatingRoomPlayground::Describe(Fields<OperatingRoomPlayground>& fields) {
   using Self = OperatingRoomPlayground;
   fields.Required("scanner", &Self::scanner);
+  fields.Required("patient", &Self::patient);
   fields.Required("organs", &Self::organs);
   fields.Required("setOrgansTransform", &Self::setOrgansTransform);
   fields.Required("cameraOrgans", &Self::cameraOrgans);
@@ -53,6 +55,7 @@ void OperatingRoomPlayground::SetLastOrganId(int organId, int value) { Instance-
 void OperatingRoomPlayground::OnFirstFrame() {
   AudioController::PlayMusic("Loop 24 song");
   AudioController::PlaySound("nb-20", StreamGroup::VOICE);
+  DressAsPatient(*patient);
   arrayIndexes.resize(organs.size());
   std::iota(arrayIndexes.begin(), arrayIndexes.end(), 0);
   Shuffle(arrayIndexes);

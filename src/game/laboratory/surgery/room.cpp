@@ -1,5 +1,6 @@
 #include "game/laboratory/surgery/room.h"
 
+#include "game/laboratory/patient_skin.h"
 #include "game/laboratory/tutorial_controller.h"
 #include "services/audio/audio_controller.h"
 
@@ -14,8 +15,7 @@ void Room::Describe(Fields<Room>& fields) {
 }
 
 void Room::OnFirstFrame() {
-  const auto skin = BufferManager::GetVar<std::string>(Buffer::Vars::BioCharacterSkin);
-  if (!skin.empty()) m_Character->SetSkin(skin);
+  DressAsPatient(*m_Character);
   AudioController::PlayMusic("Loop 28 song");
   TutorialController::Instance->TapToPoint(point->XY());
   TutorialController::Instance->CurrentSceneTutorialEnd();
