@@ -155,7 +155,8 @@ TEST_F(MixingTest, TheRackHoldsTheRecipeAndThenTheFirstColoursOfThePalette) {
 
   for (const std::string vial : {"Recipe/First", "Recipe/Second"}) {
     for (const Ref<TestTube>& tube : tubes) {
-      const bool same_sign = On<Sprite>(tube->GetObject().Name() + "/Sign")->picture == On<Sprite>(vial + "/Sign")->picture;
+      const bool same_sign =
+          On<Sprite>(tube->GetObject().Name() + "/Sign")->picture == On<Sprite>(vial + "/Sign")->picture;
       EXPECT_EQ(same_sign, tube->GetImage()->color == On<Sprite>(vial)->color) << vial;
     }
   }

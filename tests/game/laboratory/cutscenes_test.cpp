@@ -1,3 +1,4 @@
+#include "engine/audio/started_clips.h"
 #include "engine/core/prefs.h"
 #include "engine/rig/rig.h"
 #include "engine/tween/tween.h"
@@ -122,6 +123,7 @@ TEST_F(Cutscenes, TheSampleChangesHandsInMidReachAndRidesUpWithBianka) {
   app.Frames();
   Rig &bianka = Actor("Bianka"), &technician = Actor("Technician");
   EXPECT_EQ(technician.Attachment("MedicineUp"), "TubeUpperPart");
+  const StartedClips sounds;
 
   ASSERT_TRUE(app.Until([&] { return bianka.Attachment("Medicine") == "Tube"; }));
   EXPECT_EQ(bianka.CurrentClip(), "HandOver");
@@ -132,6 +134,7 @@ TEST_F(Cutscenes, TheSampleChangesHandsInMidReachAndRidesUpWithBianka) {
   ASSERT_TRUE(app.Until(IsOver));
   EXPECT_NEAR(bianka.GetObject().Position().x, 4, 0.01f);
   EXPECT_NEAR(bianka.GetObject().Position().y, -0.2f, 0.01f);
+  EXPECT_THAT(sounds.Names(), testing::ElementsAre("ship lift", "glass clink", "ship lift"));
 }
 
 TEST_F(Cutscenes, ThePatientWhoCameAboardIsTheOneWhoLeavesCured) {

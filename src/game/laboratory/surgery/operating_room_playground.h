@@ -55,7 +55,7 @@ class OperatingRoomPlayground final : public engine::Component {
   void CountOrgan();
 
   engine::Ref<ScannerController> scanner;
-  engine::Ref<engine::Rig> patient;  // as the scanner shows them
+  engine::Ref<engine::Rig> patient;                // as the scanner shows them
   std::vector<engine::Ref<InternalOrgan>> organs;  // three at least
   engine::Ref<engine::Object> setOrgansTransform, cameraOrgans;
   engine::Ref<engine::Object> panelPatches, pointPanel;
