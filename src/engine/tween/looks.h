@@ -63,7 +63,7 @@ Tween SizeTo(const Rect& rect, Vec2 size, float seconds) {
 /// Half the height that a camera sees.
 Tween ZoomTo(const auto& camera, float size, float seconds) { return To(Ref(camera), camera->size, size, seconds); }
 
-/// What stands in the place of the letters that have not been typed yet.
+/// What stands in the place of the letters that have not been typed yet. With `None`, the old text shows there.
 enum class Scramble { None, Numerals };
 
 /// Types UTF-8 `text` into `shown`, which lives as long as `owner`. Tags like `<b>` take no time and are never cut.

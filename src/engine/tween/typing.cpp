@@ -7,23 +7,27 @@ namespace {
 class Typing final : public Motion {
  public:
   Typing(std::string& shown, std::string text, Scramble scramble)
-      : shown_(shown), text_(std::move(text)), scramble_(scramble), dice_(chance::TheDice().Bits()) {
-    for (std::string_view rest = text_; !rest.empty(); rest.remove_prefix(pieces_.back().size())) {
-      pieces_.push_back(rest.substr(0, LengthOfFirstPiece(rest)));
-    }
+      : shown_(shown), text_(std::move(text)), old_text_(shown), scramble_(scramble), dice_(chance::TheDice().Bits()) {
+    pieces_ = PiecesOf(text_);
+    old_letters_ = PiecesOf(old_text_);
+    std::erase_if(old_letters_, IsTag);
     letters_ = static_cast<float>(std::ssize(pieces_) - std::ranges::count_if(pieces_, IsTag));
   }
 
   float Begin() override { return letters_; }
 
   void Show(float progress) override {
-    long left = std::lround(progress * letters_);
+    const long typed = std::lround(progress * letters_);
+    long letter = 0;
     shown_.clear();
     for (const std::string_view piece : pieces_) {
-      if (IsTag(piece) || left-- > 0) {
+      if (!IsTag(piece)) ++letter;
+      if (IsTag(piece) || letter <= typed) {
         shown_ += piece;
       } else if (scramble_ == Scramble::Numerals) {
         shown_ += piece == "\n" ? '\n' : static_cast<char>('0' + dice_.Range(0, 10));
+      } else if (letter <= std::ssize(old_letters_)) {
+        shown_ += old_letters_[letter - 1];
       }
     }
   }
@@ -39,11 +43,19 @@ class Typing final : public Motion {
     return length;
   }
 
+  static std::vector<std::string_view> PiecesOf(std::string_view text) {
+    std::vector<std::string_view> pieces;
+    for (; !text.empty(); text.remove_prefix(pieces.back().size())) {
+      pieces.push_back(text.substr(0, LengthOfFirstPiece(text)));
+    }
+    return pieces;
+  }
+
   std::string& shown_;
-  std::string text_;
+  std::string text_, old_text_;
   Scramble scramble_;
   Dice dice_;
-  std::vector<std::string_view> pieces_;
+  std::vector<std::string_view> pieces_, old_letters_;
   float letters_ = 0;
 };
 

@@ -195,11 +195,13 @@ TEST_F(Tweens, ReachWhatComponentsShow) {
 
 TEST_F(Tweens, TypingCutsNeitherLettersNorTags) {
   const Ref<ui::Text> label = thing->Add<ui::Text>();
-  std::string scrambled;
+  std::string scrambled, old = "<b>Зима</b>";
+  tween::TypeText(&owner, old, "Лето", 1).Linear();
   tween::TypeText(label, "<b>Луна</b>", 1).Linear();
   tween::TypeText(&owner, scrambled, "ZOOM", 1, tween::Scramble::Numerals).Linear();
   app.Wait(0.5f);
   EXPECT_EQ(label->text, "<b>Лу</b>");
+  EXPECT_EQ(old, "Лема");
   EXPECT_THAT(scrambled, testing::MatchesRegex("ZO[0-9][0-9]"));
 }
 

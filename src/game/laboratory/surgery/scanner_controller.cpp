@@ -46,6 +46,7 @@ void ScannerController::StartScan() {
   laserTween = tween::MoveYTo(laser, kBeamTop, kSweepSeconds)
                    .Loops(Tween::kForever)
                    .OnPass(this, &ScannerController::OnSweepEnd);
+  bottom_right->SetText("");
   bottom_rightTween = tween::TypeText(bottom_right, "SCANING...", kTypingSeconds).Loops(Tween::kForever);
 }
 
@@ -63,5 +64,6 @@ void ScannerController::Zoom(float duration, std::string interest) {
 }
 
 void ScannerController::Top_Right_Text_Animation() {
+  top_right->SetText("");
   top_rightTween = tween::TypeText(top_right, "__??__", kPuzzledSeconds).Loops(Tween::kForever);
 }
