@@ -38,10 +38,14 @@ const ComponentClass& ClassOf(const Node& fields) {
 
 void ObjectBuilder::ReadScene(std::string_view file, Scene& scene) {
   const Node& node = content::Yaml(fmt::format("{}{}", file, kSceneSuffix));
-  node.AllowOnly({"objects"});
+  node.AllowOnly({"preload", "objects"});
   ObjectBuilder builder;
   for (const Node& root : node.Require("objects").Items()) builder.Shape(root, NewChild(scene.Top(), ""), scene.Top());
   builder.Finish(scene.Top());
+
+  bool preload = true;
+  builder.ReadIfGiven(node, "preload", preload);
+  if (!preload) scene.Top().assets_.reset();
 }
 
 Object* ObjectBuilder::FindTemplate(std::string_view name) {
