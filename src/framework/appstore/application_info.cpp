@@ -39,7 +39,7 @@ std::filesystem::path CacheFile() { return Device::TemporaryDir() / fmt::format(
 
 std::optional<ApplicationInfo> Parse(const std::optional<std::string>& text, std::string_view log_prefix) {
   std::optional<ApplicationInfo> info;
-  if (text && !text->empty()) TryCall(log_prefix, [&] { info = ApplicationInfo::FromJson(Json::parse(*text)); });
+  if (text && !text->empty()) TryCall(log_prefix, [&] { info = ApplicationInfo::FromJson(*text); });
   return info;
 }
 
@@ -89,7 +89,8 @@ std::shared_ptr<engine::Request> ApplicationInfo::UpdateCurrent(OnLoaded result,
   return state->refresh = loader.LoadAppInfo(address_of(device.app_id, engine::SystemLanguage::English));
 }
 
-ApplicationInfo ApplicationInfo::FromJson(const Json& json) {
+ApplicationInfo ApplicationInfo::FromJson(std::string_view text) {
+  const auto json = Json::parse(text);
   if (!json.is_object()) throw std::runtime_error("the listing is not a JSON object");
   ApplicationInfo info;
   for (const auto& [key, member] : kTexts) {

@@ -6,8 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "engine/device/device.h"
 #include "engine/net/request.h"
 
@@ -29,8 +27,8 @@ struct ApplicationInfo {
   /// and there is no request.
   static std::shared_ptr<engine::Request> UpdateCurrent(OnLoaded result, bool force = false);
 
-  /// Throws unless it is an object whose members are of the right types.
-  static ApplicationInfo FromJson(const nlohmann::json& json);
+  /// Reads a listing from JSON text. Throws unless it is an object whose members are of the right types.
+  static ApplicationInfo FromJson(std::string_view text);
   std::string ToJson() const;
 
   const std::string& name() const { return trackName; }

@@ -122,7 +122,7 @@ std::optional<ApplicationInfo> ApplicationInfoLoader::ParseAndroidPage(std::stri
 std::optional<ApplicationInfo> ApplicationInfoLoader::ParseiOSPage(std::string_view body) {
   const auto lookup = nlohmann::json::parse(body);
   const auto& results = lookup.at("results");
-  if (!results.empty()) return ApplicationInfo::FromJson(results.at(0));
+  if (!results.empty()) return ApplicationInfo::FromJson(results.at(0).dump());
   engine::log::Error("AppiOSLookup is empty");
   return std::nullopt;
 }
