@@ -103,7 +103,10 @@ TEST_F(Loadable, MessageIsRussianForARussianPlayer) {
 
 TEST_F(Loadable, NoFailureHoldsTheTransition) {
   AsLoadable(Fail())->LoadForNextScene();
-  AsLoadable(Fail())->LoadOnZeroScene();
+  const auto on_its_own = AsLoadable(Fail());
+  on_its_own->LoadOnZeroScene();
+  app.Frames(2);
+  EXPECT_TRUE(on_its_own->isDone());  // so no transition waits for it behind the fade
   AsLoadable(OutliveFailure())->LoadForNextScene();
   Loader::AddLoadable(std::make_shared<Stubborn>(&Fail));
   Loader::AddLoadable(std::make_shared<Stubborn>([] { return Routine{}; }));
