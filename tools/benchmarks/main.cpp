@@ -1,9 +1,13 @@
 #include <chrono>
 
 #include "engine/all/register.h"
+#include "engine/particles/particles.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
+#include "engine/rig/rig.h"
 #include "engine/scene/app.h"
+#include "engine/scene/scenes.h"
+#include "engine/tween/tween.h"
 #include "engine/window/window.h"
 #include "tools/benchmarks/allocations.h"
 #include "tools/benchmarks/cases.h"
@@ -34,6 +38,14 @@ class Timings {
   std::vector<double> milliseconds_;
 };
 
+/// What was moving in the last frame measured, so that a figure is never read for less than its case claims.
+std::string Census() {
+  int particles = 0;
+  for (const auto& emitter : engine::FindAll<engine::Particles>()) particles += emitter->Count();
+  return fmt::format("{} tweens, {} rigs, {} particles", engine::tween::ActiveCount(),
+                     engine::FindAll<engine::Rig>().size(), particles);
+}
+
 void Draw() {
   engine::DrawFrame();
   engine::WaitUntilDrawn();
@@ -61,6 +73,7 @@ void Measure(const Case& benchmark) {
   const engine::DrawStatistics drawn = engine::LastDrawStatistics();
   fmt::print("{:<24}{:>16}{:>16}{:>12}{:>10.1f}{:>13.2f}\n", benchmark.name, logic.MedianAndWorst(),
              drawing.MedianAndWorst(), drawn.draw_calls, drawn.overdraw, allocations);
+  fmt::print("{:<24}{}\n", "", Census());
 }
 
 }  // namespace
