@@ -1,3 +1,5 @@
+#include <set>
+
 #include "framework/analytics/analytics_manager.h"
 #include "game/firebrigade/fire/fire_location.h"
 #include "tests/game/firebrigade/rescue_fixture.h"
@@ -41,6 +43,17 @@ TEST_F(FireTest, SixAnimalsFromEveryFloorReachThePavementAndSixFiresGoOutInTime)
   EXPECT_EQ(heard.Count("pp-27"), 1);
   EXPECT_EQ(play::AwaitMedals(robot), 3);
   EXPECT_EQ(Count("Fires") + Count("Animals"), "x6x6");
+}
+
+TEST_F(FireTest, AFullStreetGivesEachAnimalASkinOfItsOwnWhereverTheWindowsFall) {
+  Enter(Layout::Fire, 6);
+  for (int street = 0; street < 6; ++street) {
+    std::set<std::string> skins;
+    for (const Ref<Window>& window : Animals()) skins.insert(window->PersonageAnimation().Skin());
+    EXPECT_EQ(skins.size(), 6u);
+    GameManager::Instance->LayoutTransition(Layout::Fire);
+    play::UntilLayoutShows(robot, Layout::Fire);
+  }
 }
 
 TEST_F(FireTest, TheLadderEndsAtTheSillOfEachFloor) {
