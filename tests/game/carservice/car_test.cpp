@@ -3,6 +3,7 @@
 #include "engine/particles/particles.h"
 #include "game/carservice/car/driver.h"
 #include "game/carservice/car/workshop_car.h"
+#include "game/carservice/tools/panel.h"
 #include "game/carservice/workshop/details_controller.h"
 #include "tests/game/carservice/car_fixture.h"
 
@@ -110,6 +111,36 @@ TEST_F(CarTest, TheTwoRigCarStartsEachRepairWholeAndLendsItsBrokenParts) {
   EXPECT_EQ(rig->Attachment(CarBase::brokenHood), "");
   customer->brokenDetails[0]->PutBackItem(DetailType::hood);
   EXPECT_EQ(rig->Attachment(CarBase::brokenHood), CarBase::brokenHood);
+}
+
+using CarKitTest = CarFixture;
+
+TEST_F(CarKitTest, EachVisitBringsACarThatOrdersOnceAndTheNextDamageSetAcrossRestarts) {
+  for (int visit = 0; visit < 3; ++visit) {
+    app.Restart();
+    app.Start("CarKit");
+    EXPECT_EQ(GameSettings::GetNewTaskTireService(), visit);
+    int orders = 0;
+    const auto tray = At("Tool tray")->Get<Panel>();
+    const auto serve = [&] {
+      ++orders;
+      tray->ShowPanel();
+    };
+    At("Car")->Get<CarBase>()->Order += {&owner, serve};
+    robot.Until("the order", [&] { return orders > 0; });
+    EXPECT_THAT(At("Car")->XY(), IsAt(0, -3.3f));
+
+    app.Wait(1.5f);
+    const engine::Vec2 home = At("Tool tray/Slot")->XY();
+    EXPECT_THAT(At("jack")->XY(), IsAt(home.x, home.y));
+    robot.Press("jack");
+    robot.MoveTo(play::InWorld{{6, -2}});
+    EXPECT_THAT(At("jack")->XY(), IsAt(6, -2));
+    robot.Release();
+    app.Wait(1.5f);
+    EXPECT_THAT(At("jack")->XY(), IsAt(home.x, home.y));
+    EXPECT_EQ(orders, 1);
+  }
 }
 
 TEST_F(CarTest, TheDriverWalksAndHasEveryLookThatCodeAsksFor) {

@@ -22,6 +22,8 @@ void CarBase::Describe(engine::Fields<CarBase>& fields) {
   fields.Add("speed", &CarBase::speed);
   fields.Add("color", &CarBase::color);
   fields.Add("hasWheelAttachment", &CarBase::hasWheelAttachment);
+  fields.Operation("GetCar", static_cast<void (CarBase::*)()>(&CarBase::GetCar));
+  fields.Operation("MoveAway", static_cast<void (CarBase::*)()>(&CarBase::MoveAway));
 }
 
 void CarBase::OnFirstFrame() {
