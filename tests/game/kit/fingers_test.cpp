@@ -47,11 +47,22 @@ TEST_F(Fingers, FreeOnesAreHandedOutAgainAndDeadOnesAreNot) {
 }
 
 TEST_F(Fingers, AMissingTemplateIsLoggedAndMeasuresNothing) {
-  app.Write("resources/FingerTutorial/Prefabs/FingerPrefab.template.yaml", "name: Not a finger");
-  app.Restart();
-  Open();
-  EXPECT_GT(app.Claim("Finger Manager Is Not Initialised. Call  \"FingerManager.Init()\""), 0);
-  EXPECT_EQ(FingerUtils::Lengths().TAP_ANIM_LENGTH, 0);
+  struct Case {
+    const char* file;
+    const char* load_error;
+  };
+  for (const auto& [file, load_error] :
+       {Case{"name: Not a finger", nullptr}, Case{"name: Unreadable\nwith: {NoSuchPart: }", "NoSuchPart"}}) {
+    SCOPED_TRACE(file);
+    app.Write("resources/FingerTutorial/Prefabs/FingerPrefab.template.yaml", file);
+    app.Restart();
+    Open();
+    if (load_error) {
+      EXPECT_GT(app.Claim(load_error), 0);
+    }
+    EXPECT_GT(app.Claim("Finger Manager Is Not Initialised. Call  \"FingerManager.Init()\""), 0);
+    EXPECT_EQ(FingerUtils::Lengths().TAP_ANIM_LENGTH, 0);
+  }
 }
 
 TEST_F(Fingers, OneStepRepeatsItselfAndThenStops) {

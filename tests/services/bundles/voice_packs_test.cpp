@@ -73,7 +73,15 @@ TEST_F(VoicePacksTest, ATapFillsTheFlagAndChangesTheVoice) {
 }
 
 TEST_F(VoicePacksTest, AFailedSwitchKeepsTheOldLanguageAndALaterTapTriesAgain) {
-  OpenMenu();
+  StartUp();
+  Befall("russian.locale", Mishap::ServerError);
+  Languages::SetLanguage(Russian);  // with no menu open to set its mark back
+  ASSERT_TRUE(BecomesReady());
+  EXPECT_EQ(Languages::GetLanguage(), English);
+  EXPECT_TRUE(app.Claim("Load error"));
+
+  Tap("Language");
+  app.Wait(0.3f);
   for (const Mishap mishap : {Mishap::ServerError, Mishap::Stall, Mishap::NotFound}) {
     Befall("russian.locale", mishap);
     Tap("Russian");
