@@ -1,4 +1,5 @@
 #include <chrono>
+#include <ctime>
 
 #include "engine/all/register.h"
 #include "engine/particles/particles.h"
@@ -21,12 +22,13 @@ class Timings {
  public:
   Timings() { milliseconds_.reserve(kFrames); }
 
+  void Add(double milliseconds) { milliseconds_.push_back(milliseconds); }
+
   template <class Work>
   void Time(Work work) {
     const auto start = std::chrono::steady_clock::now();
     work();
-    milliseconds_.push_back(
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
 
   std::string MedianAndWorst() {
@@ -37,6 +39,14 @@ class Timings {
  private:
   std::vector<double> milliseconds_;
 };
+
+/// The processor time of this thread alone, which other programs on a busy machine do not stretch as they do the
+/// wall clock's.
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 /// What was moving in the last frame measured, so that a figure is never read for less than its case claims.
 std::string Census() {
@@ -63,16 +73,18 @@ void Measure(const Case& benchmark) {
     Draw();
   }
 
-  Timings logic, drawing;
+  Timings logic, logic_processor, drawing;
   const std::int64_t before = Allocations();
   for (int frame = 0; frame < kFrames; ++frame) {
+    const double processor_start = ThreadMilliseconds();
     logic.Time([&] { app.Frame(); });
+    logic_processor.Add(ThreadMilliseconds() - processor_start);
     drawing.Time(Draw);
   }
   const double allocations = static_cast<double>(Allocations() - before) / kFrames;
   const engine::DrawStatistics drawn = engine::LastDrawStatistics();
-  fmt::print("{:<24}{:>16}{:>16}{:>12}{:>10.1f}{:>13.2f}\n", benchmark.name, logic.MedianAndWorst(),
-             drawing.MedianAndWorst(), drawn.draw_calls, drawn.overdraw, allocations);
+  fmt::print("{:<24}{:>16}{:>16}{:>16}{:>12}{:>10.1f}{:>13.2f}\n", benchmark.name, logic.MedianAndWorst(),
+             logic_processor.MedianAndWorst(), drawing.MedianAndWorst(), drawn.draw_calls, drawn.overdraw, allocations);
   fmt::print("{:<24}{}\n", "", Census());
 }
 
@@ -87,9 +99,11 @@ int main(int count, char** arguments) {
     for (const auto& benchmark : kCases) fmt::print(stderr, "  {}\n", benchmark.name);
     return 2;
   }
-  fmt::print("For each frame at 1280x720; times are the median / the 99th percentile.\n");
-  fmt::print("{:<24}{:>16}{:>16}{:>12}{:>10}{:>13}\n", "case", "logic ms", "drawing ms", "draw calls", "overdraw",
-             "allocations");
+  fmt::print(
+      "For each frame at 1280x720; times are the median / the 99th percentile. Logic is timed by the clock and\n"
+      "by the processor time of its thread, which a busy machine does not stretch.\n");
+  fmt::print("{:<24}{:>16}{:>16}{:>16}{:>12}{:>10}{:>13}\n", "case", "logic ms", "logic cpu ms", "drawing ms",
+             "draw calls", "overdraw", "allocations");
   for (const auto& benchmark : kCases) {
     if (only.empty() || benchmark.name == only) benchmarks::Measure(benchmark);
   }
