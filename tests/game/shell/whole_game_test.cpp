@@ -152,4 +152,17 @@ TEST_F(WholeGame, APausedFlightIsStillAndSilentThroughTheBackgroundUntilItIsResu
   EXPECT_FALSE(play::FindActive("Resume"));
 }
 
+TEST_F(WholeGame, WithTheStartUpSwitchOffOnlyTheUnguardedHooksRunAndTheGameStaysInItsFirstScene) {
+  app.Write("resources/ProjectSettings.yaml", "static_awake_initialization: false");
+  app.Settings().device = "phone";
+  app.Restart();
+  app.Start();
+  robot.Wait(6);  // past the moment at which the ads would be made
+  EXPECT_EQ(app.Claim("by Qor Settings."), 10);
+  EXPECT_EQ(SceneLoaderBase::GetCurrentSceneName(), "InitScene");
+  EXPECT_FALSE(PauseManager::OnPause());
+  EXPECT_EQ(app.Claim("Analytics service initialized"), 1);
+  EXPECT_TRUE(FindObject("[Skyvarro_TutorialController]"));
+}
+
 }  // namespace whole_game_test
