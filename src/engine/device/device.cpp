@@ -25,6 +25,9 @@ constexpr std::array<std::string_view, 5> kLinkSchemes{"https://", "http://", "m
 
 PerRun<Device> device;
 
+/// A 2400 x 1080 phone's camera takes about 90 pixels.
+constexpr float kPhoneCutOut = 1.f / 12;
+
 const RunSettings& Settings() { return Run::Current().Settings(); }
 
 std::string_view SystemLocale() {
@@ -60,6 +63,7 @@ Device::Device() : app_version(NUBBA_VERSION), engine_version(NUBBA_VERSION) {
     platform = Platform::Android;
     reachability = Reachability::WiFi;
     network_allowed = true;
+    wide_screen_cut_out = kPhoneCutOut;
   } else if (settings.device != "desktop") {
     throw std::invalid_argument(fmt::format("there is no device \"{}\"; choose desktop or phone", settings.device));
   }
@@ -68,8 +72,10 @@ Device::Device() : app_version(NUBBA_VERSION), engine_version(NUBBA_VERSION) {
 }
 
 Box Device::SafeArea() const {
-  return {{unsafe_margins.left, unsafe_margins.bottom},
-          Vec2(screen::Size()) - Vec2(unsafe_margins.right, unsafe_margins.top)};
+  const Vec2 size(screen::Size());
+  Margins margins = unsafe_margins;
+  if (size.x > 2 * size.y) margins.left = std::max(margins.left, size.y * wide_screen_cut_out);
+  return {{margins.left, margins.bottom}, size - Vec2(margins.right, margins.top)};
 }
 
 Orientation Device::GetOrientation() const {

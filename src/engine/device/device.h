@@ -18,9 +18,9 @@ ENGINE_ENUM(Orientation, int, Portrait, PortraitUpsideDown, LandscapeLeft, Lands
 /// What the game may know about the machine under it. `RunSettings::device` picks the profile that fills it in, and a
 /// test may change any field at any time.
 ///
-///              platform  reachability  network
-///     desktop  Linux     None          never used
-///     phone    Android   WiFi          allowed
+///              platform  reachability  network     cut-out
+///     desktop  Linux     None          never used  none
+///     phone    Android   WiFi          allowed     on the left of a screen wider than 2:1
 struct Device {
   static constexpr int kNeverSleep = -1;
 
@@ -53,7 +53,7 @@ struct Device {
   bool IsOnline() const { return network_allowed && reachability != Reachability::None; }
   SystemLanguage Language() const { return SystemLanguageOf(language); }
 
-  /// In pixels from the bottom left.
+  /// In pixels from the bottom left: the screen less `unsafe_margins`, and less the camera cut-out of a wide phone.
   Box SafeArea() const;
   /// Follows the shape of the screen.
   Orientation GetOrientation() const;
@@ -87,6 +87,9 @@ struct Device {
   Hardware hardware;
 
   Margins unsafe_margins;
+  /// A screen wider than 2:1 has a camera cut-out as deep as this share of its height at its left edge, as most such
+  /// phones have when they are turned to the left.
+  float wide_screen_cut_out = 0;
   AutoRotation auto_rotation;
 
   /// From the lowest up. The choice is kept for menus to show; all levels draw alike.

@@ -49,6 +49,28 @@ TEST(Device, SafeAreaAndOrientationFollowTheScreen) {
   EXPECT_EQ(Device::Current().GetOrientation(), Orientation::Portrait);
 }
 
+TEST(Device, AWidePhoneHasACutOutOnTheLeft) {
+  TestApp app([](Registry&) {}, {.device = "phone"});
+  const std::pair<Pixels, Box> cases[] = {
+      {{1600, 720}, {{60, 0}, {1600, 720}}},
+      {{1440, 720}, {{0, 0}, {1440, 720}}},  // 2:1 is not wider
+      {{1280, 720}, {{0, 0}, {1280, 720}}},
+      {{720, 1600}, {{0, 0}, {720, 1600}}},
+  };
+  for (const auto& [size, safe] : cases) {
+    screen::Resize(size);
+    EXPECT_EQ(Device::Current().SafeArea(), safe) << size.x;
+  }
+  screen::Resize({1600, 720});
+  Device::Current().unsafe_margins.left = 100;
+  EXPECT_EQ(Device::Current().SafeArea().min.x, 100);
+
+  app.Settings().device = "desktop";
+  app.Restart();
+  screen::Resize({1600, 720});
+  EXPECT_EQ(Device::Current().SafeArea().min.x, 0);
+}
+
 TEST(Device, OpensOnlyWebStoreAndMailLinks) {
   const TestApp app;
   for (const char* link : {"HTTPS://a.test/", "", "/bin/sh", "file:///x", "--help", "market://details?id=a"}) {
