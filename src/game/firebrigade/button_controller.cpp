@@ -40,6 +40,27 @@ void ButtonController::Describe(engine::Fields<ButtonController>& fields) {
   fields.Operation("SetButtonState", &ButtonController::SetButtonState);
   fields.Operation("SwitchRadio", &ButtonController::SwitchRadio);
   fields.Operation("ClickBttn", &ButtonController::ClickBttn);
+  fields.Operation("PlayButton", &ButtonController::PlayButton);
+  fields.Operation("PlayRandomButton", &ButtonController::PlayRandomButton);
+  fields.Operation("MenuButton", &ButtonController::MenuButton);
+  fields.Operation("PauseButton", &ButtonController::PauseButton);
+  fields.Operation("ResumeButton", &ButtonController::ResumeButton);
+  fields.Operation("RestartButton", &ButtonController::RestartButton);
+  fields.Operation("BtnCarUp", &ButtonController::BtnCarUp);
+  fields.Operation("BtnCarDown", &ButtonController::BtnCarDown);
+  fields.Operation("BtnNextLocation", &ButtonController::BtnNextLocation);
+  fields.Operation("BtnFirePoint", &ButtonController::BtnFirePoint);
+  fields.Operation("BtnGoToFirePoint", &ButtonController::BtnGoToFirePoint);
+  fields.Operation("BtnBackToGarage", &ButtonController::BtnBackToGarage);
+  fields.Operation("BtnWindow", &ButtonController::BtnWindow);
+  fields.Operation("BtnMenuTable", &ButtonController::BtnMenuTable);
+  fields.Operation("BtnRate", &ButtonController::BtnRate);
+  fields.Operation("BtnOtherGame1", &ButtonController::BtnOtherGame1);
+  fields.Operation("BtnOtherGame2", &ButtonController::BtnOtherGame2);
+  fields.Operation("BtnOtherGame3", &ButtonController::BtnOtherGame3);
+  fields.Operation("BtnOtherGame4", &ButtonController::BtnOtherGame4);
+  fields.Operation("BtnOtherGame5", &ButtonController::BtnOtherGame5);
+  fields.Operation("BtnOtherGame6", &ButtonController::BtnOtherGame6);
 }
 
 void ButtonController::OnWake() {
@@ -91,7 +112,7 @@ void ButtonController::OnButtonPress() {
   switch (type) {
     // Layouts
     case Button::Play:
-      return GameManager::Instance->LayoutTransition(Layout::Garage);
+      return PlayButton();
     case Button::DressUp:
       return GameManager::Instance->LayoutTransition(Layout::DressUp);
     case Button::Restart:
@@ -103,31 +124,29 @@ void ButtonController::OnButtonPress() {
     case Button::firePoint:
       return BtnFirePoint();
     case Button::goToFirePoint:
-      engine::log::Info("BtnGoToFirePoint");
-      return Garage::Instance->GoToNextLocation();
+      return BtnGoToFirePoint();
     case Button::backToGarage:
-      return GarageMapController::Instance->CloseMap(false);
+      return BtnBackToGarage();
     case Button::Pause:
-      return RoadLocation::Instance->Pause();
+      return PauseButton();
     case Button::Resume:
-      return RoadLocation::Instance->Resume();
+      return ResumeButton();
     case Button::carUp:
-      return RoadLocation::Instance->ChekLineRoadCar(-1);
+      return BtnCarUp();
     case Button::carDown:
-      return RoadLocation::Instance->ChekLineRoadCar(1);
+      return BtnCarDown();
     case Button::nextLocation:
-      return RoadLocation::Instance->NextLocation();
+      return BtnNextLocation();
     case Button::window:
-      return Get<Window>()->WindowTap();
+      return BtnWindow();
     case Button::ExitCancel:
       return MenuController::Instance->ShowExitDialogue();
 
     // Out of the scene
     case Button::menuTable:
-      engine::clock::SetScale(1);
-      [[fallthrough]];
+      return BtnMenuTable();
     case Button::Menu:
-      return Qor::GoOnTo(Scenes::Map);
+      return MenuButton();
     case Button::CarWash:
       return Qor::GoOnTo(Scenes::CarWash);
     case Button::TireService:
@@ -145,14 +164,14 @@ void ButtonController::OnButtonPress() {
     case Button::ExitSubmit:
       return engine::life::Quit();
     case Button::rate:
-      return StorePages::OpenOwn();
+      return BtnRate();
     case Button::OtherGame1:
     case Button::OtherGame2:
     case Button::OtherGame3:
     case Button::OtherGame4:
     case Button::OtherGame5:
     case Button::OtherGame6:
-      return StorePages::OpenOther(static_cast<int>(type) - static_cast<int>(Button::OtherGame1));
+      return BtnOtherGame(static_cast<int>(type) - static_cast<int>(Button::OtherGame1));
 
     // These only click.
     case Button::Sounds:
@@ -165,6 +184,38 @@ void ButtonController::OnButtonPress() {
       return;
   }
 }
+
+void ButtonController::PlayButton() { GameManager::Instance->LayoutTransition(Layout::Garage); }
+
+void ButtonController::MenuButton() { Qor::GoOnTo(Scenes::Map); }
+
+void ButtonController::PauseButton() { RoadLocation::Instance->Pause(); }
+
+void ButtonController::ResumeButton() { RoadLocation::Instance->Resume(); }
+
+void ButtonController::BtnCarUp() { RoadLocation::Instance->ChekLineRoadCar(-1); }
+
+void ButtonController::BtnCarDown() { RoadLocation::Instance->ChekLineRoadCar(1); }
+
+void ButtonController::BtnNextLocation() { RoadLocation::Instance->NextLocation(); }
+
+void ButtonController::BtnGoToFirePoint() {
+  engine::log::Info("BtnGoToFirePoint");
+  Garage::Instance->GoToNextLocation();
+}
+
+void ButtonController::BtnBackToGarage() { GarageMapController::Instance->CloseMap(false); }
+
+void ButtonController::BtnWindow() { Get<Window>()->WindowTap(); }
+
+void ButtonController::BtnMenuTable() {
+  engine::clock::SetScale(1);
+  Qor::GoOnTo(Scenes::Map);
+}
+
+void ButtonController::BtnRate() { StorePages::OpenOwn(); }
+
+void ButtonController::BtnOtherGame(int index) { StorePages::OpenOther(static_cast<std::size_t>(index)); }
 
 void ButtonController::RestartButton() {
   // A table that is still sliding in would stop the time again on arriving.

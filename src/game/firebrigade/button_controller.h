@@ -29,6 +29,32 @@ class ButtonController final : public InputBase {
   bool OnTouchMove(engine::Vec2 point) override;
   bool OnTouchExit(engine::Vec2 point) override;
 
+  // What the kinds do, each without the click.
+  void PlayButton();
+  void PlayRandomButton();
+  void MenuButton();
+  void PauseButton();
+  void ResumeButton();
+  /// Also while a pause table is still sliding in: it will not stop the time on arriving.
+  void RestartButton();
+  void BtnCarUp();
+  void BtnCarDown();
+  void BtnNextLocation();
+  /// Needs a `FirePoint` beside it.
+  void BtnFirePoint();
+  void BtnGoToFirePoint();
+  void BtnBackToGarage();
+  /// Needs a `Window` beside it.
+  void BtnWindow();
+  void BtnMenuTable();
+  void BtnRate();
+  void BtnOtherGame1() { BtnOtherGame(0); }
+  void BtnOtherGame2() { BtnOtherGame(1); }
+  void BtnOtherGame3() { BtnOtherGame(2); }
+  void BtnOtherGame4() { BtnOtherGame(3); }
+  void BtnOtherGame5() { BtnOtherGame(4); }
+  void BtnOtherGame6() { BtnOtherGame(5); }
+
  private:
   void OnWake() override;
   void OnFirstFrame() override { Init(); }
@@ -38,9 +64,7 @@ class ButtonController final : public InputBase {
   void ShowSprite(bool down);
 
   void OnButtonPress();
-  void RestartButton();
-  void PlayRandomButton();
-  void BtnFirePoint();
+  void BtnOtherGame(int index);
 
   Button type = Button::Sounds;
   /// Up and down, and for a `radio` button the same again while it is disabled. With none, its look never changes.

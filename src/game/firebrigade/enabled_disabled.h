@@ -11,6 +11,9 @@ class EnabledDisabled final : public engine::Component {
   static engine::Event<>& OnEventEnable() { return *on_enable; }
   static engine::Event<>& OnEventDisable() { return *on_disable; }
 
+  /// Raised by nobody here; others may.
+  engine::Event<> Enabled, Disabled;
+
  private:
   void OnEnable() override { OnEventEnable()(); }
   void OnDisable() override {

@@ -58,8 +58,8 @@ void FireLocation::OnWake() {
 
 void FireLocation::Init() {
   AudioController::PlayMusic(music->GetClip());
-  AudioController::PlaySound(fire->GetClip(), StreamGroup::FX, kCrackleVolume, true);
-  AudioController::PlaySound(engine->GetClip(), StreamGroup::FX, 1, true);
+  fireSound = AudioController::PlaySound(fire->GetClip(), StreamGroup::FX, kCrackleVolume, true);
+  engineSound = AudioController::PlaySound(engine->GetClip(), StreamGroup::FX, 1, true);
 
   end = false;
   carIsOccupied = false;
@@ -78,10 +78,9 @@ void FireLocation::Init() {
   hintScript->hintState = Window::kAnimalHints;
   hintScript->SetEnabled(true);
 
-  SetCountPersonageAndFire(windowParameters);
-  Shuffle(windowParameters);
-  Shuffle(nameSkinPersonage);
-  Shuffle(colors);
+  ShuffleInt(windowParameters);
+  ShuffleString(nameSkinPersonage);
+  ShuffleColor(colors);
   FurnishHouses();
 
   tween::AfterRealTime(kHeadStart, {this, &FireLocation::SoundTheAlarm});
@@ -89,13 +88,29 @@ void FireLocation::Init() {
   tween::AfterRealTime(voice + kBreathBetweenVoices, {this, [] { AudioController::PlaySound("pp-26"); }});
 }
 
-void FireLocation::SetCountPersonageAndFire(std::vector<int>& deck) {
+std::vector<int>& FireLocation::SetCountPersonageAndFire(std::vector<int>& deck) {
   std::ranges::fill(deck, Window::kNothing);
   const int pairs = std::min(visit_count::Rescues(), static_cast<int>(deck.size()) / 2);
   for (int pair = 0; pair < pairs; ++pair) {
     deck[2 * pair] = Window::kAnimal;
     deck[2 * pair + 1] = Window::kFire;
   }
+  return deck;
+}
+
+std::vector<int>& FireLocation::ShuffleInt(std::vector<int>& deck) {
+  Shuffle(SetCountPersonageAndFire(deck));
+  return deck;
+}
+
+std::vector<std::string>& FireLocation::ShuffleString(std::vector<std::string>& deck) {
+  Shuffle(deck);
+  return deck;
+}
+
+std::vector<Color>& FireLocation::ShuffleColor(std::vector<Color>& deck) {
+  Shuffle(deck);
+  return deck;
 }
 
 void FireLocation::FurnishHouses() {
@@ -168,7 +183,9 @@ void FireLocation::Finish() {
   end = true;
   timer->StopTimer();
   timer->GetObject().SetActive(false);
-  AudioController::Release(false);  // the engine and the crackling too
+  AudioController::Release(false);
+  engineSound.Stop();
+  fireSound.Stop();
   tableFinish->Activate(countFire, countAnimals);
   hintScript->Reset();
   hintScript->SetEnabled(false);
@@ -181,6 +198,7 @@ void FireLocation::ShowRamka(const Object& trf, Vec3 scl, float value) {
 }
 
 void FireLocation::AddRamka(const Object& trf, Vec3 scl) {
+  visibleRamka = true;
   ramkaGo = Instantiate(ramka, canvas);
   ramkaGo->MoveToFirst();
   tween::ScaleTo(ramkaGo, {-scl.x, scl.y, scl.z}, 1);
@@ -188,6 +206,7 @@ void FireLocation::AddRamka(const Object& trf, Vec3 scl) {
 }
 
 void FireLocation::RemoveRamka() {
+  visibleRamka = false;
   if (ramkaGo) ramkaGo->Get<RamkaScript>()->Delete();
 }
 

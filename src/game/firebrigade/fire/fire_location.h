@@ -12,6 +12,7 @@
 #include "game/firebrigade/fire/window.h"
 #include "game/firebrigade/pause_module.h"
 #include "game/firebrigade/timer.h"
+#include "services/audio/playing_sound.h"
 
 /// The burning street: first every animal is brought down the ladder, then the hose puts out the windows, all before
 /// the countdown ends.
@@ -30,6 +31,15 @@ class FireLocation final : public BaseController {
   void TapToWindow(Window& window);
   void AddAchievement(bool animal, bool extinguished);
   void Finish();
+
+  // The plan of a game, made afresh at each start. Each shuffle swaps every entry in turn with any of them all.
+
+  /// An animal and a fire for each pair of windows, as many pairs as there are rescues; nothing in the others.
+  std::vector<int>& SetCountPersonageAndFire(std::vector<int>& deck);
+  /// Plans first.
+  std::vector<int>& ShuffleInt(std::vector<int>& deck);
+  std::vector<std::string>& ShuffleString(std::vector<std::string>& deck);
+  std::vector<engine::Color>& ShuffleColor(std::vector<engine::Color>& deck);
 
   bool End() const { return end; }
   /// The truck is busy with an animal.
@@ -51,7 +61,6 @@ class FireLocation final : public BaseController {
  private:
   void OnWake() override;
 
-  void SetCountPersonageAndFire(std::vector<int>& deck);
   void FurnishHouses();
   void SoundTheAlarm();
   void Win();
@@ -74,6 +83,9 @@ class FireLocation final : public BaseController {
   engine::Ref<engine::Object> ramka, canvas, ramkaGo;
   engine::Ref<engine::ui::Rect> canvasRectTransform;
   engine::Ref<RamkaScript> ramkaScript;
+  bool visibleRamka = false;  // one made from the template shows
+
+  Qor::PlayingSound engineSound, fireSound;
 
   std::vector<int> windowParameters;  // a `Window::Kind` for each window, house by house
   int countAnimals = 0;

@@ -40,9 +40,10 @@ void Window::Furnish(int kind, const std::string& skin, int index) {
   numParam = kind;
   fire_t = kind == kFire;
   personage_t = kind == kAnimal;
+  smoke_t = kind == kSmoke;
   fire.fireGameObject->SetActive(false);
   PersonageTransform().SetActive(false);
-  smoke->SetActive(kind == kSmoke);
+  smoke->SetActive(smoke_t);
 
   if (fire_t) Ignite();
   if (personage_t) ShowAnimal(skin);

@@ -31,6 +31,7 @@ class Window final : public engine::Component {
   void WindowTap();
 
   bool Fire_t() const { return fire_t; }
+  bool Smoke_t() const { return smoke_t; }
   /// An animal waits for the ladder.
   bool Personage_t() const { return personage_t; }
   /// The ladder is on its way, so the animal waits no more.
@@ -58,6 +59,7 @@ class Window final : public engine::Component {
   int id = 0;
   bool fire_t = false;
   bool personage_t = false;
+  bool smoke_t = false;
 };
 
 class House final : public engine::Component {
