@@ -1,5 +1,6 @@
 #include "engine/core/screen.h"
 #include "engine/device/device.h"
+#include "engine/input/picking.h"
 #include "framework/ui/alignment.h"
 #include "framework/ui/get_screen.h"
 #include "framework/ui/safe_area_container.h"
@@ -72,6 +73,25 @@ TEST_F(ScreenMeasuresTest, AnEdgeButtonStaysWholeAndLargeBesideANotch) {
     EXPECT_TRUE(Shows("Resume"));
     robot.Back();
     app.Wait(0.3f);
+  }
+}
+
+TEST_F(ScreenMeasuresTest, OnAWidePhoneTheButtonsAtBothEdgesClearTheCameraCutOut) {
+  app.Settings().device = "phone";
+  app.Restart();
+  Open("{template: shell/home}, {template: common/ui/pause}");
+  const Ref<Object> buttons[] = {robot.Find("Home"), robot.Find("Pause")};
+  for (const Pixels& size : {Pixels{1024, 768}, Pixels{1280, 720}, Pixels{1600, 720}}) {
+    screen::Resize(size);
+    app.Frames(2);
+    const Box safe = Qor::SafeAreaContainer::SafeArea();
+    EXPECT_EQ(safe.min.x, size.x > 2 * size.y ? 60 : 0) << size.x;
+    for (const Ref<Object>& button : buttons) {
+      const Box box = button->Get<ui::Rect>()->WorldBox();
+      EXPECT_TRUE(safe.Contains(box.min) && safe.Contains(box.max)) << button->Name() << " at " << size.x;
+      const std::optional<Hit> hit = picking::At(box.Center());
+      EXPECT_TRUE(hit && hit->object && hit->object->IsWithin(*button)) << button->Name() << " at " << size.x;
+    }
   }
 }
 
