@@ -4,7 +4,10 @@
 
 #include "engine/core/clock.h"
 #include "engine/particles/register.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/register.h"
+#include "engine/window/offscreen.h"
 #include "tests/support/test_app.h"
 
 namespace engine {
@@ -91,6 +94,27 @@ children: [{name: Smoke, with: {Particles: {pictures: [common/effects/bits#dot],
   EXPECT_TRUE(pop);
   app.Wait(0.2f);
   EXPECT_FALSE(pop);
+}
+
+TEST(ParticlesInACanvas, AreDrawnOverOrUnderItByTheirOwnOrderAlsoInAnOverlay) {
+  for (const auto& [space, order, seen] :
+       {std::tuple{"Overlay", 1, true}, {"Overlay", -1, false}, {"Camera", 1, true}}) {
+    TestApp app([](Registry& registry) {
+      RegisterRender(registry);
+      RegisterUi(registry);
+      RegisterParticles(registry);
+    });
+    app.StartWith(fmt::format(R"([
+      {{at: [0, 0, -10], with: {{Camera: }}}},
+      {{with: {{ui.Canvas: {{space: {}}}}}, children: [
+        {{with: {{ui.Rect: {{anchor: Fill}}, ui.Image: {{color: "#000000"}}}}}},
+        {{scale: 72, with: {{Particles: {{pictures: [common/effects/bits#dot], autoplay: true, burst: 1, life: 9,
+                                         sizes: 3, order: {}}}}}}}]}}])",
+                              space, order));
+    app.Frames();
+    const Bitmap picture = offscreen::Screenshot();
+    EXPECT_EQ(picture.Get(picture.Size() / 2).r > 0.5f, seen) << space << " " << order;
+  }
 }
 
 }  // namespace
