@@ -60,6 +60,22 @@ TEST_F(Tweens, AreDroppedWithoutCompletingWhenTheirTargetDies) {
   EXPECT_EQ(tween::ActiveCount(), 0);
 }
 
+TEST_F(Tweens, ThoseOfWhatIsKeptGoOnAcrossALoadAndTheOthersGoWithTheirScene) {
+  app.WriteScene("Next", "objects: []");
+  thing->KeepAcrossLoads();
+  const Ref<Object> left = Object::Create("Left");
+  tween::MoveXTo(thing, 5, 1).Linear();
+  tween::MoveXTo(left, 5, 1).OnComplete(Note("left moved"));
+  tween::AfterGameTime(0.5f, {left, [this] { notes.emplace_back("left called"); }});
+  tween::AfterRealTime(0.5f, Note("called"));
+  scenes::Load("Next");
+  app.Wait(1.1f);
+  EXPECT_FALSE(left);
+  EXPECT_EQ(X(), 5);
+  EXPECT_THAT(notes, ElementsAre("called"));
+  EXPECT_EQ(tween::ActiveCount(), 0);
+}
+
 TEST_F(Tweens, ALoopKilledAtTheEndOfAPassIsLeftAtItsStart) {
   thing->SetX(-3.6f);
   Tween sweep;
@@ -84,15 +100,15 @@ TEST_F(Tweens, GoBySpeedAndThereAndBack) {
 TEST_F(Tweens, OnlyRealTimeOnesRunWhileTimeStandsStillAndAPauseHoldsThoseToo) {
   clock::SetScale(0);
   tween::AfterGameTime(0.1f, Note("game"));
-  tween::AfterRealTime(0.2f, Note("real")).Loops(3);
+  tween::AfterRealTime(0.2f, Note("real")).Loops(3).OnPause(Note("paused"));
   tween::AfterRealTime(0.3f, {&tween::PauseAll});
   app.Wait(2);
-  EXPECT_THAT(notes, ElementsAre("real"));
+  EXPECT_THAT(notes, ElementsAre("real", "paused"));
 
   clock::SetScale(1);
   for (const Tween& paused : tween::Paused()) paused.Play();
   app.Wait(2);
-  EXPECT_THAT(notes, ElementsAre("real", "game", "real", "real"));
+  EXPECT_THAT(notes, ElementsAre("real", "paused", "game", "real", "real"));
 }
 
 TEST_F(Tweens, CallbacksMayKillAllStartMoreRestartAndThrow) {
