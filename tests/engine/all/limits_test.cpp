@@ -8,8 +8,11 @@ namespace engine {
 namespace {
 
 TEST(Limits, ANumberThatWouldAbortOrHangAFrameIsRefusedOnLoading) {
-  for (const char* components : {"{Body: {mass: inf}, BoxCollider: }", "{Rig: {file: rig/doll, speed: 1e30}}",
-                                 "{Animator: {clip: {loop: true, length: 1}, speed: inf}}"}) {
+  for (const char* components :
+       {"{Body: {mass: inf}, BoxCollider: }", "{Rig: {file: rig/doll, speed: 1e30}}",
+        "{Animator: {clip: {loop: true, length: 1}, speed: inf}}",
+        "{Particles: {pictures: [common/effects/bits#dot], loop: true, duration: 1e-10, burst: 1}}",
+        "{Particles: {pictures: [common/effects/bits#dot], bursts: [{at: 0, count: 2000000000}]}}"}) {
     TestApp app(RegisterEngine);
     app.Write("Bad.scene.yaml", fmt::format("objects: [{{name: A, with: {}}}]", components));
     EXPECT_FALSE(scenes::Load("Bad")) << components;
