@@ -10,10 +10,12 @@ namespace {
 TEST(Limits, ANumberThatWouldAbortOrHangAFrameIsRefusedOnLoading) {
   for (const char* components :
        {"{Body: {mass: inf}, BoxCollider: }", "{Rig: {file: rig/doll, speed: 1e30}}",
-        "{Animator: {clip: {loop: true, length: 1}, speed: inf}}",
+        "{Animator: {clip: {loop: true, length: 1}, speed: inf}}", "{Rig: {file: blink, play: Blink}}",
+        "{Animator: {clip: {loop: true, length: 1e-10}}}",
         "{Particles: {pictures: [common/effects/bits#dot], loop: true, duration: 1e-10, burst: 1}}",
         "{Particles: {pictures: [common/effects/bits#dot], bursts: [{at: 0, count: 2000000000}]}}"}) {
     TestApp app(RegisterEngine);
+    app.Write("blink.rig.yaml", "{drawing: rig/doll, clips: {Blink: {length: 1, speed: 1e10}}}");
     app.Write("Bad.scene.yaml", fmt::format("objects: [{{name: A, with: {}}}]", components));
     EXPECT_FALSE(scenes::Load("Bad")) << components;
     EXPECT_EQ(app.Claim("must be"), 1) << components;
