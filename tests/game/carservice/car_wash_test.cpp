@@ -122,6 +122,17 @@ TEST_F(CarWashTest, MashingTheFanUnlocksOneLevelAndTheMapIsSafeToTap) {
   EXPECT_FALSE(ALoopSounds() || AudioController::IsSoundPlaying("acceleratio_test"));
 }
 
+TEST_F(CarWashTest, AFanThatIsSwitchedOffIgnoresTaps) {
+  WashUntil(Stages::Fan);
+  const auto fan = At("Fan")->Get<Fan>();
+  fan->SetEnabled(false);
+  robot.Tap(InWorld{{5, 3}});
+  EXPECT_FALSE(AudioController::IsSoundPlaying("acceleratio_test"));
+  fan->SetEnabled(true);
+  robot.Tap(InWorld{{5, 3}});
+  EXPECT_TRUE(AudioController::IsSoundPlaying("acceleratio_test"));
+}
+
 TEST_F(CarWashTest, ScribblingAllOverTheCarGetsItWashed) {
   const int counter = play::LevelCounter();
   engine::Dice dice(7);

@@ -1,5 +1,6 @@
 #include "tests/play/roads/carservice/tire_service.h"
 
+#include "tests/play/roads/carservice/visits.h"
 #include "tests/play/roads/roads.h"
 #include "tests/play/roads/shell.h"
 
@@ -137,12 +138,6 @@ void ServeTireCustomer(Robot& robot) {
   robot.Shot("repaired");
 }
 
-void PlayTireService(Robot& robot) {
-  ServeTireCustomer(robot);
-  for (int visit = 1; visit < kDamageSets; ++visit) {
-    EnterRoad(robot, "tire-service");
-    ServeTireCustomer(robot);
-  }
-}
+void PlayTireService(Robot& robot) { PlayVisits(robot, "tire-service", kDamageSets, false, ServeTireCustomer); }
 
 }  // namespace play

@@ -4,6 +4,7 @@
 
 #include "game/carservice/workshop/bay/engine_parts.h"
 #include "game/carservice/workshop/pipes/pipings.h"
+#include "tests/play/roads/carservice/visits.h"
 #include "tests/play/roads/roads.h"
 #include "tests/play/roads/shell.h"
 
@@ -107,11 +108,6 @@ void RepairTheCar(Robot& robot) {
   robot.Shot("mended");
 }
 
-void PlayWorkshop(Robot& robot) {
-  for (int visit = 0; visit < kKindsOfRepair; ++visit) {
-    if (visit > 0) EnterRoad(robot, "workshop");
-    RepairTheCar(robot);
-  }
-}
+void PlayWorkshop(Robot& robot) { PlayVisits(robot, "workshop", kKindsOfRepair, true, RepairTheCar); }
 
 }  // namespace play
