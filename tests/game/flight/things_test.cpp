@@ -102,6 +102,22 @@ TEST_F(Things, LavaIsOneAreaAndHurtsAgainAfterALevelWasLeftInIt) {
   }
 }
 
+TEST_F(Things, LavaStillHurtsAfterAStormLetGoOfTheAircraftInside) {
+  Open(
+      "- {name: Lava, at: [0, 20], template: flight/things/lava}\n- {name: Storm, at: [0, 30], template: "
+      "flight/things/storm}",
+      true);
+  const Ref<Object> lava = Bring(At("Lava"), {0, -2});
+  const Ref<Object> storm = Bring(At("Storm"), {0, 0});
+  EXPECT_EQ(HitsWithin(0.5f), 1);
+  Bring(storm, kAside);
+  app.Frames(5);
+  Bring(lava, kAside);
+  app.Frames(5);
+  Bring(lava, {0, -2});
+  EXPECT_EQ(HitsWithin(0.5f), 1) << "the lava was left and entered again";
+}
+
 TEST_F(Things, ASourceMakesANewDropOnlyOnceTheAircraftHasLeft) {
   for (const char* source : {"heap", "solar-panel"}) {
     Open(fmt::format("- {{name: Source, at: [9, 0], template: flight/things/{}}}", source), true);
