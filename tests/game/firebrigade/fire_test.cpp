@@ -1,7 +1,9 @@
+#include <functional>
 #include <set>
 
 #include "framework/analytics/analytics_manager.h"
 #include "game/firebrigade/fire/fire_location.h"
+#include "game/firebrigade/road/road_location.h"
 #include "tests/game/firebrigade/rescue_fixture.h"
 #include "tests/play/roads/roads.h"
 
@@ -176,6 +178,30 @@ TEST_F(FireTest, LeavingAtOnceBringsNoSirenOrVoiceToTheMap) {
   play::ReachMap(robot);
   robot.Wait(5);
   EXPECT_EQ(heard.Count("rescue siren") + heard.Count("pp-26"), 0);
+}
+
+TEST_F(FireTest, LeavingWhileAStepIsStillDueLeavesTheMapInPeace) {
+  // The dressing story, the button after the road's last voice, and the finish table after the praise.
+  const std::function<void()> moments[] = {
+      [&] { Enter(Layout::DressUp); },
+      [&] {
+        Enter(Layout::Road);
+        RoadLocation::Instance->End();
+      },
+      [&] {
+        Enter(Layout::Fire);
+        play::RescueTheAnimals(robot);
+        play::PutOutTheFires(robot);
+      },
+  };
+  for (const auto& reach_the_moment : moments) {
+    reach_the_moment();
+    robot.Tap("Home");
+    play::ReachMap(robot);
+    heard.Clear();
+    robot.Wait(10);
+    EXPECT_THAT(heard.Names(), testing::IsEmpty());
+  }
 }
 
 TEST(FireBrigade, AnAnimalFromTheLeftmostWindowLandsWithinANarrowScreen) {
