@@ -268,10 +268,15 @@ with:
   EXPECT_EQ(diary, "left ");
 }
 
+/// As many as there are of each puzzle; the first test below fails when one is added.
+constexpr std::size_t kAuthoredLevels = 3;
+
 class WorkshopLevelTest : public WorkshopTest, public testing::WithParamInterface<std::size_t> {};
 
 TEST_P(WorkshopLevelTest, GearsCanBeSolvedWithTheMainWheelLast) {
   Enter("motor");
+  ASSERT_EQ(gears->levels.size(), kAuthoredLevels);
+  ASSERT_EQ(pipes->levels.size(), kAuthoredLevels);
   ShowGears(gears->levels.at(GetParam()));
   for (auto axis = gears->axises.rbegin(); axis != gears->axises.rend(); ++axis) play::FitGear(robot, *axis);
   app.Wait(2.1f);
@@ -295,6 +300,6 @@ TEST_P(WorkshopLevelTest, BlindFlailingGetsThroughInTheEnd) {
   EXPECT_EQ(engine::Prefs::GetInt("CurrentTask", -1), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Every, WorkshopLevelTest, testing::Range<std::size_t>(0, 3));
+INSTANTIATE_TEST_SUITE_P(Every, WorkshopLevelTest, testing::Range<std::size_t>(0, kAuthoredLevels));
 
 }  // namespace
