@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <utility>
 
 #include <fmt/format.h>
@@ -24,6 +25,14 @@ float Milliseconds(Work&& work) {
   return std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+/// The processor time of this thread alone, which other programs on a busy machine do not stretch as they do the
+/// wall clock's.
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 /// The median and the 99th percentile.
 std::string Spread(std::vector<float> times) {
   if (times.empty()) return "-";
@@ -35,7 +44,7 @@ std::string Spread(std::vector<float> times) {
 struct Figures {
   std::string scene;
   float load = 0;
-  std::vector<float> logic, drawing, whole;
+  std::vector<float> logic, logic_processor, drawing, whole;
   int draw_calls = 0;
   float memory = 0;
 };
@@ -51,7 +60,9 @@ class Stopwatch final : public Tracked {
   }
 
   void RunFrame() {
+    const double processor_start = ThreadMilliseconds();
     const float logic = Milliseconds([&] { app_.Frame(); });
+    const auto logic_processor = static_cast<float>(ThreadMilliseconds() - processor_start);
     const float drawing = Milliseconds(offscreen::Draw);
     Figures& figures = scenes_[current_];
     figures.draw_calls = std::max(figures.draw_calls, LastDrawStatistics().draw_calls);
@@ -62,18 +73,22 @@ class Stopwatch final : public Tracked {
       loading_ += logic;
     } else {
       figures.logic.push_back(logic);
+      figures.logic_processor.push_back(logic_processor);
       figures.drawing.push_back(drawing);
       figures.whole.push_back(logic + drawing);
     }
   }
 
   void Print() const {
-    constexpr std::string_view kRow = "{:<28}{:>7}{:>8}{:>15}{:>15}{:>15}{:>7}{:>6}\n";
-    fmt::print("Times in ms; median / 99th percentile. Load, draw calls and memory at their worst.\n");
-    fmt::print(kRow, "scene", "frames", "load", "logic", "drawing", "frame", "calls", "MiB");
+    constexpr std::string_view kRow = "{:<28}{:>7}{:>8}{:>15}{:>15}{:>15}{:>15}{:>7}{:>6}\n";
+    fmt::print(
+        "Times in ms; median / 99th percentile. Load, draw calls and memory at their worst. Logic is timed by the\n"
+        "clock and by the processor time of its thread, which a busy machine does not stretch.\n");
+    fmt::print(kRow, "scene", "frames", "load", "logic", "logic cpu", "drawing", "frame", "calls", "MiB");
     for (const Figures& row : scenes_) {
-      fmt::print(kRow, row.scene, row.whole.size(), std::lround(row.load), Spread(row.logic), Spread(row.drawing),
-                 Spread(row.whole), row.draw_calls, std::lround(row.memory));
+      fmt::print(kRow, row.scene, row.whole.size(), std::lround(row.load), Spread(row.logic),
+                 Spread(row.logic_processor), Spread(row.drawing), Spread(row.whole), row.draw_calls,
+                 std::lround(row.memory));
     }
     fmt::print("peak memory {:.0f} MiB\n", PeakMemory());
   }
