@@ -15,7 +15,7 @@ class NodeBuilder {
     try {
       return Build(YAML::Load(std::string(yaml)), 1, 0);
     } catch (const YAML::Exception& error) {
-      throw ContentError(fmt::format("{}:{}: {}", *file_, error.mark.line + 1, error.msg));
+      throw ContentError(fmt::format("{}:{}: {}", *file_, error.mark.line + 1, error.msg), true);
     }
   }
 
@@ -91,7 +91,7 @@ void Node::AllowOnly(std::initializer_list<std::string_view> keys) const {
 }
 
 void Node::Throw(const std::string& problem) const {
-  throw ContentError(fmt::format("{}:{}: {}", *file_, line_, problem));
+  throw ContentError(fmt::format("{}:{}: {}", *file_, line_, problem), true);
 }
 
 std::span<const Node> OneOrMany(const Node* node) {

@@ -12,10 +12,16 @@
 
 namespace engine {
 
-/// A content file is missing or wrong. The message starts with the file and line.
+/// A content file is missing or wrong. The message starts with the file and line once it is `located`.
 class ContentError : public std::runtime_error {
  public:
-  using runtime_error::runtime_error;
+  explicit ContentError(const std::string& message, bool located = false) : runtime_error(message), located_(located) {}
+
+  /// Whether the message already names the file and line, so that no reader adds them again.
+  bool located() const { return located_; }
+
+ private:
+  bool located_;
 };
 
 /// A value in a YAML file that remembers where it was written. Asking for the wrong kind throws a `ContentError`.

@@ -78,7 +78,7 @@ void ObjectBuilder::Blame(const Object& object, Step step) {
     step();
   } catch (const ContentError& error) {
     if (std::exchange(blamed_, true)) throw;
-    throw ContentError(fmt::format("{} (in {})", error.what(), object.Label()));
+    throw ContentError(fmt::format("{} (in {})", error.what(), object.Label()), error.located());
   }
 }
 
@@ -162,6 +162,10 @@ void ObjectBuilder::Finish(Object& root) {
     try {
       component->OnLoaded();
     } catch (const std::exception& error) {
+      const auto* content = dynamic_cast<const ContentError*>(&error);
+      if (content && content->located()) {
+        throw ContentError(fmt::format("{} (in {})", error.what(), component->object_->Label()), true);
+      }
       const Node& fields = *std::ranges::find(pending_, component, &Pending::component)->mentions.back().fields;
       fields.Fail("{} (in {})", error.what(), component->object_->Label());
     }

@@ -17,7 +17,12 @@ TEST(Limits, ANumberThatWouldAbortOrHangAFrameIsRefusedOnLoading) {
     TestApp app(RegisterEngine);
     app.Write("blink.rig.yaml", "{drawing: rig/doll, clips: {Blink: {length: 1, speed: 1e10}}}");
     app.Write("Bad.scene.yaml", fmt::format("objects: [{{name: A, with: {}}}]", components));
+    std::vector<std::string> texts;
+    log::OnEntry() += {WholeRun(), [&](const log::Entry& entry) { texts.push_back(entry.text); }};
+
     EXPECT_FALSE(scenes::Load("Bad")) << components;
+    ASSERT_EQ(texts.size(), 1u) << components;
+    EXPECT_EQ(texts[0].find(".yaml:"), texts[0].rfind(".yaml:")) << "the place is named once: " << texts[0];
     EXPECT_EQ(app.Claim("must be"), 1) << components;
   }
 }
