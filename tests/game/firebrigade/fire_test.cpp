@@ -3,7 +3,9 @@
 
 #include "framework/analytics/analytics_manager.h"
 #include "game/firebrigade/fire/fire_location.h"
+#include "game/firebrigade/input_manager.h"
 #include "game/firebrigade/road/road_location.h"
+#include "services/audio/audio_controller.h"
 #include "tests/game/firebrigade/rescue_fixture.h"
 #include "tests/play/roads/roads.h"
 
@@ -201,6 +203,18 @@ TEST_F(FireTest, LeavingWhileAStepIsStillDueLeavesTheMapInPeace) {
     heard.Clear();
     robot.Wait(10);
     EXPECT_THAT(heard.Names(), testing::IsEmpty());
+  }
+}
+
+TEST_F(FireTest, TheBackKeyLeadsFromEveryLayoutToACalmMap) {
+  for (const Layout layout : {Layout::Garage, Layout::DressUp, Layout::Road, Layout::Fire}) {
+    Enter(layout);
+    robot.Wait(1.5f);
+    robot.Back();
+    play::ReachMap(robot);
+    play::CheckMapIsCalm(robot);
+    EXPECT_FALSE(Qor::AudioController::IsPaused()) << NameOf(layout);
+    EXPECT_FALSE(InputManager::Instance->HasFocusedObjects()) << NameOf(layout);
   }
 }
 
