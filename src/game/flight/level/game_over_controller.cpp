@@ -32,7 +32,7 @@ engine::Routine GameOverController::ShowMedal(int id) {
   const auto medal = m_Medals.at(static_cast<std::size_t>(id));
   medal->SetLocalScale(0);
   medal->SetActive(true);
-  co_await engine::tween::ScaleTo(medal, 1.4f, 0.4f).InRealTime();
+  co_await engine::tween::ScaleTo(medal, 1.4f, 0.4f).Linear().InRealTime();
   engine::tween::ScaleTo(medal, 1.f, 0.4f).Linear().InRealTime();
 }
 
