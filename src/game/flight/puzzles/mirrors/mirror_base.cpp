@@ -79,7 +79,7 @@ void MirrorBase::SetLine(MirrorBase& next, Direction exit) {
   m_Grid->AddLine(next.Place());
   if (next.m_SelectedDirection) return;  // the beam has come round to where it has been
   m_SelectedDirection = &next;
-  next.m_IncommingDirection = Opposite(exit);
+  next.m_IncommingDirection = GetIncommingDirection(exit);
   next.InitLight(false);
   if (next.type_ == Mirror::Type::End) m_Grid->Check(exit);
 }

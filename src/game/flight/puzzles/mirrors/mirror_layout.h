@@ -12,6 +12,8 @@ inline constexpr std::array kMirrorSides{Direction::Top | Direction::Left, Direc
 
 /// The side by which light leaves a mirror that it entered by `incommingDirection`; `None` when it is blocked.
 Direction GetLightDirection(int rotationPosition, Direction incommingDirection);
+/// The side of the next mirror by which light enters that left this one by `outgoingDirection`.
+inline Direction GetIncommingDirection(Direction outgoingDirection) { return Opposite(outgoingDirection); }
 /// The rotation position that joins that pair of sides, or -1.
 int GetDirectionId(Direction direction);
 /// The rotation position of a source or receiver through which the beam travels that way, or -1.
