@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 BUILD := build/$(PRESET)
 SOURCES = $(shell find src tools tests -name '*.h' -o -name '*.cpp')
 
-.PHONY: play test sounds configure format check-format tidy
+.PHONY: play test fuzz sounds configure format check-format tidy
 
 play: configure
 	cmake --build $(BUILD) -j $(JOBS) --target nubba
@@ -14,6 +14,15 @@ test: configure
 	@tools/install-packages test
 	cmake --build $(BUILD) -j $(JOBS)
 	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
+
+# Builds the fuzz targets with clang and runs each for SECONDS, FUZZ_JOBS at a time: `make fuzz SECONDS=600`.
+SECONDS ?= 60
+FUZZ_JOBS ?= 3
+fuzz:
+	@tools/install-packages build fuzz
+	@test -f build/fuzz/build.ninja || cmake --preset fuzz
+	cmake --build build/fuzz -j $(JOBS) --target fuzzers
+	tests/fuzz/run build/fuzz $(SECONDS) $(FUZZ_JOBS)
 
 # ONLY=content/flight keeps to one folder.
 sounds:

@@ -19,13 +19,15 @@ class ApplicationInfoLoader {
   /// Calls back exactly once. The loader need not outlive this call.
   std::shared_ptr<engine::Request> LoadAppInfo(std::string address) const;
 
+  /// A listing from the body of an answer, or nothing; they throw for a page or lookup that breaks off or is not JSON.
+  std::optional<ApplicationInfo> ParseAndroidPage(std::string_view body) const;
+  static std::optional<ApplicationInfo> ParseiOSPage(std::string_view body);
+
   /// What is known beforehand. A web page fills in the rest; a lookup's answer replaces it.
   ApplicationInfo info;
 
  private:
   std::optional<ApplicationInfo> OnAppPageLoaded(const engine::Request& operation) const;
-  std::optional<ApplicationInfo> ParseAndroidPage(std::string_view body) const;
-  static std::optional<ApplicationInfo> ParseiOSPage(std::string_view body);
 
   engine::Platform platform;
   ApplicationInfo::OnLoaded onLoaded;

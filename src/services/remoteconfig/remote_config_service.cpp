@@ -64,8 +64,12 @@ int RemoteConfigService::GetInt(std::string_view key) const {
 bool RemoteConfigService::GetBool(std::string_view key) const { return Found(remote.Switch(key), key); }
 
 std::optional<RemoteConfig::Dictionary> RemoteConfigService::GetDictionary(std::string_view key) const {
+  return DictionaryOf(key, GetString(key));
+}
+
+std::optional<RemoteConfig::Dictionary> RemoteConfigService::DictionaryOf(std::string_view key, std::string_view text) {
   const auto is_shallow = [](int depth, auto, auto&) { return depth < kDeepestValue; };
-  const Json json = Json::parse(GetString(key), is_shallow, false);
+  const Json json = Json::parse(text, is_shallow, false);
   if (json.is_discarded() || json.is_null()) return std::nullopt;
   if (!json.is_object()) throw KeyNotFound(key);
   RemoteConfig::Dictionary dictionary;

@@ -24,6 +24,9 @@ class RemoteConfigService final : public engine::Tracked, public RemoteConfig::I
   int GetInt(std::string_view key) const override;
   bool GetBool(std::string_view key) const override;
   std::optional<RemoteConfig::Dictionary> GetDictionary(std::string_view key) const override;
+  /// The dictionary in the text of the value `key`: nothing for text that is no JSON, or is `null`, and `KeyNotFound`
+  /// for other JSON that is not an object.
+  static std::optional<RemoteConfig::Dictionary> DictionaryOf(std::string_view key, std::string_view text);
 
  private:
   void Fetch();
