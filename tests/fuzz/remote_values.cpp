@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/log.h"
 #include "engine/core/run.h"
 #include "engine/core/temporary_folder.h"
 #include "engine/device/services/remote_values.h"
@@ -18,6 +19,7 @@ namespace {
 engine::RemoteValues::Values Served(const std::filesystem::path& data_dir, std::string_view json) {
   std::ofstream(data_dir / "remote-values.json", std::ios::binary | std::ios::trunc) << json;
   const engine::Run run({.data_dir = data_dir});
+  engine::log::PrintFrom(engine::log::Severity::Fault);  // what is turned down, for every input
   return engine::RemoteValues().served;
 }
 
