@@ -100,8 +100,9 @@ TEST(KillingTheGame, AtAnyMomentLosesNoLevelThatTheMapHadShownOpen) {
     played.shown = 0;
     const pid_t player = InAProcess(scratch, played, [&] { Game(data).PlayOn(played); });
     ASSERT_GT(player, 0);
-    while (played.shown <= known && !played.failed) usleep(200);
-    ASSERT_FALSE(played.failed);
+    bool ended = false;
+    while (played.shown <= known && !(ended = waitpid(player, nullptr, WNOHANG) == player)) usleep(200);
+    ASSERT_FALSE(ended) << "the game ended by itself" << (played.failed ? ", having failed" : "");
     // At once, or somewhere in the next game, its save or its way back to the map.
     if (dice.Range(0, 4) != 0) usleep(dice.Range(0, 40'000));
     kill(player, SIGKILL);
