@@ -1,8 +1,12 @@
 #include <utility>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "engine/core/phase.h"
+#include "engine/ui/control.h"
+#include "game/shell/level_button.h"
+#include "game/shell/level_progression.h"
 #include "tests/play/roads/shell.h"
 #include "tools/playtest/commands.h"
 #include "tools/playtest/journey.h"
@@ -35,6 +39,26 @@ class Companion final : public Tracked {
                clock::PreciseRealTime() - start, play::LevelCounter());
   }
 
+  /// From a cold start to the map, where every button must take a tap.
+  void FindAllOpen() {
+    try {
+      play::ReachMap(robot_);
+      robot_.Shot("map");
+    } catch (const std::exception& error) {
+      robot_.Shot("stuck");
+      throw std::runtime_error(
+          fmt::format("after a restart the map is not reached: {}\nscenes: {}", error.what(), passed_));
+    }
+    std::vector<std::string> shut;
+    const std::vector<Ref<LevelButton>> buttons = LevelProgression::Instance->AllLevels();
+    for (const Ref<LevelButton>& button : buttons) {
+      if (!button->Get<ui::Button>()->IsInteractable()) shut.push_back(button->GetObject().Name());
+    }
+    if (!shut.empty())
+      throw std::runtime_error(fmt::format("after a restart these are shut: {}", fmt::join(shut, ", ")));
+    fmt::print("after a restart: {}\n  all {} buttons of the map are open\n", passed_, buttons.size());
+  }
+
  private:
   void Arrive(Scene& scene) {
     passed_ += (passed_.empty() ? "" : " > ") + scene.Name();
@@ -58,11 +82,22 @@ class Companion final : public Tracked {
 }  // namespace
 
 void Play(const Options& options, Tally& tally) {
+  {
+    Trial trial(options.settings, tally);
+    const std::vector<play::Road> roads = SetOutFor(options.road);
+    Companion companion(trial.App(), options.output);
+    trial.App().Start();
+    for (const play::Road& road : roads) companion.Travel(road);
+  }
+  if (options.road != "all") return;
+
+  // The game is started again on what the first run left in the data folder.
+  std::filesystem::path shots = options.output;
+  if (!shots.empty()) std::filesystem::create_directories(shots /= "after-restart");
   Trial trial(options.settings, tally);
-  const std::vector<play::Road> roads = SetOutFor(options.road);
-  Companion companion(trial.App(), options.output);
+  Companion companion(trial.App(), shots);
   trial.App().Start();
-  for (const play::Road& road : roads) companion.Travel(road);
+  companion.FindAllOpen();
 }
 
 }  // namespace playtest
