@@ -12,18 +12,24 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-// After GoogleTest, whose names its macros would replace.
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-
+#include "app/game.h"
+#include "engine/content/content.h"
 #include "engine/core/files.h"
 #include "engine/core/temporary_folder.h"
+#include "engine/ui/rect.h"
+#include "engine/window/offscreen.h"
+#include "tests/play/robot.h"
+
+// After GoogleTest and the game, whose names its macros would replace.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace {
 
 using namespace std::chrono_literals;
 
 constexpr unsigned long kBlack = 0, kRed = 0xFF0000, kWhite = 0xFFFFFF;
+constexpr engine::Pixels kDisplay{1280, 720};
 
 bool Eventually(const std::function<bool()>& condition) {
   const auto deadline = std::chrono::steady_clock::now() + 60s;
@@ -32,6 +38,129 @@ bool Eventually(const std::function<bool()>& condition) {
     std::this_thread::sleep_for(20ms);
   }
   return true;
+}
+
+/// A picture in grey, one value from 0 to 1 for each square of `kCell` pixels, top row first: coarse enough that two
+/// drawings of one scene a few frames apart look alike.
+class Grey {
+ public:
+  static constexpr int kCell = 4;
+  /// The variance of brightness below which a place is taken to be one colour.
+  static constexpr double kEven = 1e-4;
+
+  Grey() = default;
+  /// `brightness(x, y)` of each pixel, with y down.
+  Grey(engine::Pixels size, const std::function<float(int, int)>& brightness)
+      : size_(size / kCell), values_(static_cast<std::size_t>(size_.x * size_.y)) {
+    for (int y = 0; y < size_.y * kCell; ++y) {
+      for (int x = 0; x < size_.x * kCell; ++x) At(x / kCell, y / kCell) += brightness(x, y) / (kCell * kCell);
+    }
+  }
+
+  static Grey Of(const engine::Bitmap& bitmap) {
+    const engine::Pixels size = bitmap.Size();
+    return Grey(size, [&](int x, int y) {
+      const engine::Color color = bitmap.Get({x, size.y - 1 - y});
+      return (color.r + color.g + color.b) / 3;
+    });
+  }
+
+  static Grey Of(XImage& image) {
+    return Grey({image.width, image.height}, [&](int x, int y) {
+      const unsigned long pixel = XGetPixel(&image, x, y);
+      return static_cast<float>((pixel >> 16 & 0xFF) + (pixel >> 8 & 0xFF) + (pixel & 0xFF)) / (3 * 255);
+    });
+  }
+
+  bool IsEmpty() const { return values_.empty(); }
+
+  /// The squares that a box of pixels, with y down, covers.
+  Grey Crop(engine::Pixels corner, engine::Pixels size) const {
+    Grey part;
+    part.size_ = size / kCell;
+    corner /= kCell;
+    for (int y = 0; y < part.size_.y; ++y) {
+      for (int x = 0; x < part.size_.x; ++x) part.values_.push_back(At(corner.x + x, corner.y + y));
+    }
+    return part;
+  }
+
+  /// The mean difference of brightness: 0 for equal pictures, 1 for black against white.
+  float DistanceTo(const Grey& other) const {
+    float sum = 0;
+    for (std::size_t i = 0; i < values_.size(); ++i) sum += std::abs(values_[i] - other.values_[i]);
+    return sum / static_cast<float>(values_.size());
+  }
+
+  /// The middle, in pixels with y down, of the place where `part` fits best, and how well: 1 where it is the same
+  /// picture, brighter or dimmer, and 0 where the two have nothing in common. Even places fit nothing.
+  std::pair<engine::Pixels, double> Find(const Grey& part) const {
+    const auto n = static_cast<double>(part.values_.size());
+    double part_mean = 0, part_spread = 0;
+    for (const float value : part.values_) part_mean += value / n;
+    for (const float value : part.values_) part_spread += (value - part_mean) * (value - part_mean);
+    std::pair<engine::Pixels, double> best{{}, 0};
+    for (int top = 0; top + part.size_.y <= size_.y; ++top) {
+      for (int left = 0; left + part.size_.x <= size_.x; ++left) {
+        double sum = 0, squares = 0, products = 0;
+        for (int y = 0; y < part.size_.y; ++y) {
+          for (int x = 0; x < part.size_.x; ++x) {
+            const double here = At(left + x, top + y);
+            sum += here;
+            squares += here * here;
+            products += here * (part.At(x, y) - part_mean);
+          }
+        }
+        const double spread = squares - sum * sum / n;
+        if (spread < kEven * n || part_spread < kEven * n) continue;
+        const double match = products / std::sqrt(spread * part_spread);
+        if (match > best.second) best = {engine::Pixels{left, top} * kCell + part.size_ * kCell / 2, match};
+      }
+    }
+    return best;
+  }
+
+ private:
+  float& At(int x, int y) { return values_[static_cast<std::size_t>(y * size_.x + x)]; }
+  float At(int x, int y) const { return values_[static_cast<std::size_t>(y * size_.x + x)]; }
+
+  engine::Pixels size_;
+  std::vector<float> values_;
+};
+
+/// What the game shows at one step of the way, and the button that leads on from there.
+struct Landmark {
+  std::string scene;
+  Grey screen;
+  Grey button;
+};
+
+/// The way from the menu into the first game, as the robot sees it when it plays the same content at the size of
+/// the display, with no window.
+std::vector<Landmark> WayIntoTheFirstGame() {
+  const engine::TemporaryFolder data;
+  engine::App app(
+      {.content_dirs = engine::content::GameDirs(), .data_dir = data.Path(), .screen_size = kDisplay, .language = "en"},
+      app::RegisterGame);
+  play::Robot robot(app);
+  app.Start();
+  std::vector<Landmark> way;
+  for (const auto& [scene, button] : {std::pair{"MainMenu", "Play"}, {"Map", "flight-forest"}, {"Office", ""}}) {
+    robot.UntilUncovered(scene);
+    const Grey screen = Grey::Of(engine::offscreen::Screenshot());
+    if (!*button) {
+      way.push_back({scene, screen, {}});
+      break;
+    }
+    const engine::Ref<engine::ui::Rect> rect = robot.Find(button)->Get<engine::ui::Rect>();
+    const engine::Vec2 corner = rect->LocalToScreen(rect->LocalBox().min);
+    const engine::Vec2 size = rect->LocalToScreen(rect->LocalBox().max) - corner;
+    // The picture's y is up and the display's down.
+    const engine::Pixels top_left(engine::Vec2(corner.x, static_cast<float>(kDisplay.y) - corner.y - size.y));
+    way.push_back({scene, screen, screen.Crop(top_left, engine::Pixels(size))});
+    robot.Tap(button);
+  }
+  return way;
 }
 
 class NubbaTest : public testing::Test {
@@ -68,6 +197,13 @@ class NubbaTest : public testing::Test {
   }
 
   std::string Log() const { return engine::ReadFile(folder_.Path() / "log").value_or(""); }
+
+  Grey Screen() const {
+    XImage* image = XGetImage(display_, DefaultRootWindow(display_), 0, 0, kDisplay.x, kDisplay.y, AllPlanes, ZPixmap);
+    Grey screen = Grey::Of(*image);
+    XDestroyImage(image);
+    return screen;
+  }
 
   unsigned long ColorAt(int x, int y) const {
     XImage* image = XGetImage(display_, DefaultRootWindow(display_), x, y, 1, 1, AllPlanes, ZPixmap);
@@ -111,6 +247,46 @@ TEST_F(NubbaTest, AClickChangesThePictureAndClosingTheWindowExitsCleanly) {
   EXPECT_TRUE(Eventually([&] { return ColorAt(400, 300) == kWhite; }));
 
   CloseWindow();
+  EXPECT_EQ(ExitCode(), 0) << Log();
+}
+
+TEST_F(NubbaTest, FromTheMenuAClickOnPlayAndOneOnTheFirstButtonOfTheMapLeadIntoTheFirstGame) {
+  constexpr double kLikeness = 0.8;
+  constexpr float kNearer = 0.8f;
+  const std::vector<Landmark> way = WayIntoTheFirstGame();
+  Launch(fmt::format("--window {}x{}", kDisplay.x, kDisplay.y));
+
+  // The screen shows a step when it is clearly nearer to that step's picture than to any other of the way.
+  const auto shows = [&](const Landmark& step, const Grey& screen) {
+    const float distance = screen.DistanceTo(step.screen);
+    return std::ranges::all_of(way, [&](const Landmark& other) {
+      return &other == &step || screen.DistanceTo(other.screen) * kNearer > distance;
+    });
+  };
+  for (std::size_t i = 0; i + 1 < way.size(); ++i) {
+    const Landmark &here = way[i], &next = way[i + 1];
+    // A click that comes while the scene still fades in is not taken, and one a little later is.
+    int clicks = 0;
+    auto last_click = std::chrono::steady_clock::now();
+    engine::Pixels middle;
+    const bool went_on = Eventually([&] {
+      const Grey screen = Screen();
+      if (clicks > 0 && shows(next, screen)) return true;
+      if (!shows(here, screen) || (clicks > 0 && std::chrono::steady_clock::now() - last_click < 2s)) return false;
+      const auto [found, match] = screen.Find(here.button);
+      if (match < kLikeness) return false;
+      middle = found;
+      Xdotool(fmt::format("mousemove {} {} click 1", middle.x, middle.y));
+      ++clicks;
+      last_click = std::chrono::steady_clock::now();
+      return false;
+    });
+    ASSERT_GT(clicks, 0) << "the button of " << here.scene << " is not seen\n" << Log();
+    ASSERT_TRUE(went_on) << clicks << " clicks at (" << middle.x << ", " << middle.y << ") in " << here.scene
+                         << " lead nowhere\n"
+                         << Log();
+  }
+  kill(game_, SIGTERM);
   EXPECT_EQ(ExitCode(), 0) << Log();
 }
 
