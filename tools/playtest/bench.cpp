@@ -18,19 +18,30 @@ using namespace engine;
 
 constexpr float kSecondsInOneScene = 10;
 
-template <class Work>
-float Milliseconds(Work&& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
+/// A piece of work's time in milliseconds, by the clock and by the processor.
+struct Took {
+  float clock = 0;
+  float processor = 0;
+
+  Took operator+(Took other) const { return {clock + other.clock, processor + other.processor}; }
+};
+
+double ProcessorMilliseconds(clockid_t which) {
+  timespec now{};
+  clock_gettime(which, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-/// The processor time of this thread alone, which other programs on a busy machine do not stretch as they do the
-/// wall clock's.
-double ThreadMilliseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+/// Logic runs on this thread alone, and its processor time is what a busy machine does not stretch. Drawing in
+/// software also has the rasteriser's threads work for it, so its processor time is that of the whole process: on an
+/// idle machine the clock would show no more.
+template <class Work>
+Took Time(clockid_t processor, Work&& work) {
+  const auto start = std::chrono::steady_clock::now();
+  const double processor_start = ProcessorMilliseconds(processor);
+  work();
+  return {std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count(),
+          static_cast<float>(ProcessorMilliseconds(processor) - processor_start)};
 }
 
 /// The median and the 99th percentile.
@@ -43,8 +54,9 @@ std::string Spread(std::vector<float> times) {
 /// Of all visits to one scene; times in milliseconds.
 struct Figures {
   std::string scene;
-  float load = 0;
-  std::vector<float> logic, logic_processor, drawing, whole;
+  Took load;
+  std::vector<float> logic, drawing, whole;
+  std::vector<float> logic_processor, whole_processor;
   int draw_calls = 0;
   float memory = 0;
 };
@@ -56,39 +68,41 @@ class Stopwatch final : public Tracked {
   explicit Stopwatch(App& app) : app_(app) { scenes::OnLoaded() += {this, &Stopwatch::Arrive}; }
 
   void Start(std::string_view scene) {
-    loading_ = Milliseconds([&] { app_.Start(scene); });
+    loading_ = Time(CLOCK_PROCESS_CPUTIME_ID, [&] { app_.Start(scene); });
   }
 
   void RunFrame() {
-    const double processor_start = ThreadMilliseconds();
-    const float logic = Milliseconds([&] { app_.Frame(); });
-    const auto logic_processor = static_cast<float>(ThreadMilliseconds() - processor_start);
-    const float drawing = Milliseconds(offscreen::Draw);
+    const Took logic = Time(CLOCK_THREAD_CPUTIME_ID, [&] { app_.Frame(); });
+    const Took drawing = Time(CLOCK_PROCESS_CPUTIME_ID, offscreen::Draw);
     Figures& figures = scenes_[current_];
     figures.draw_calls = std::max(figures.draw_calls, LastDrawStatistics().draw_calls);
     figures.memory = std::max(figures.memory, MemoryNow());
     if (std::exchange(arrived_, false)) {
-      figures.load = std::max(figures.load, std::exchange(loading_, 0) + logic + drawing);
+      const Took load = std::exchange(loading_, {}) + logic + drawing;
+      figures.load = {std::max(figures.load.clock, load.clock), std::max(figures.load.processor, load.processor)};
     } else if (scenes::IsLoading()) {
-      loading_ += logic;
+      loading_ = loading_ + logic;
     } else {
-      figures.logic.push_back(logic);
-      figures.logic_processor.push_back(logic_processor);
-      figures.drawing.push_back(drawing);
-      figures.whole.push_back(logic + drawing);
+      figures.logic.push_back(logic.clock);
+      figures.drawing.push_back(drawing.clock);
+      figures.whole.push_back(logic.clock + drawing.clock);
+      figures.logic_processor.push_back(logic.processor);
+      figures.whole_processor.push_back(logic.processor + drawing.processor);
     }
   }
 
   void Print() const {
-    constexpr std::string_view kRow = "{:<28}{:>7}{:>8}{:>15}{:>15}{:>15}{:>15}{:>7}{:>6}\n";
+    constexpr std::string_view kRow = "{:<38}{:>7}{:>11}{:>15}{:>15}{:>15}{:>15}{:>15}{:>7}{:>6}\n";
     fmt::print(
-        "Times in ms; median / 99th percentile. Load, draw calls and memory at their worst. Logic is timed by the\n"
-        "clock and by the processor time of its thread, which a busy machine does not stretch.\n");
-    fmt::print(kRow, "scene", "frames", "load", "logic", "logic cpu", "drawing", "frame", "calls", "MiB");
+        "Times in ms, by the clock and, after 'cpu', by the processor; median / 99th percentile. Load, draw calls\n"
+        "and memory at their worst.\n");
+    fmt::print(kRow, "scene", "frames", "load/cpu", "logic", "logic cpu", "drawing", "frame", "frame cpu", "calls",
+               "MiB");
     for (const Figures& row : scenes_) {
-      fmt::print(kRow, row.scene, row.whole.size(), std::lround(row.load), Spread(row.logic),
-                 Spread(row.logic_processor), Spread(row.drawing), Spread(row.whole), row.draw_calls,
-                 std::lround(row.memory));
+      fmt::print(kRow, row.scene, row.whole.size(),
+                 fmt::format("{}/{}", std::lround(row.load.clock), std::lround(row.load.processor)), Spread(row.logic),
+                 Spread(row.logic_processor), Spread(row.drawing), Spread(row.whole), Spread(row.whole_processor),
+                 row.draw_calls, std::lround(row.memory));
     }
     fmt::print("peak memory {:.0f} MiB\n", PeakMemory());
   }
@@ -105,7 +119,7 @@ class Stopwatch final : public Tracked {
   App& app_;
   std::vector<Figures> scenes_;
   std::size_t current_ = 0;
-  float loading_ = 0;
+  Took loading_;
   bool arrived_ = false;
 };
 
