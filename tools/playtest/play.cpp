@@ -92,10 +92,8 @@ void Play(const Options& options, Tally& tally) {
   if (options.road != "all") return;
 
   // The game is started again on what the first run left in the data folder.
-  std::filesystem::path shots = options.output;
-  if (!shots.empty()) std::filesystem::create_directories(shots /= "after-restart");
   Trial trial(options.settings, tally);
-  Companion companion(trial.App(), shots);
+  Companion companion(trial.App(), options.output.empty() ? options.output : options.output / "after-restart");
   trial.App().Start();
   companion.FindAllOpen();
 }
