@@ -282,9 +282,15 @@ TEST_F(NubbaTest, FromTheMenuAClickOnPlayAndOneOnTheFirstButtonOfTheMapLeadIntoT
       return false;
     });
     ASSERT_GT(clicks, 0) << "the button of " << here.scene << " is not seen\n" << Log();
-    ASSERT_TRUE(went_on) << clicks << " clicks at (" << middle.x << ", " << middle.y << ") in " << here.scene
-                         << " lead nowhere\n"
-                         << Log();
+    if (!went_on) {
+      const Grey screen = Screen();
+      std::string distances;
+      for (const Landmark& step : way)
+        distances += fmt::format(" {} {:.3f}", step.scene, screen.DistanceTo(step.screen));
+      FAIL() << clicks << " clicks at (" << middle.x << ", " << middle.y << ") in " << here.scene
+             << " lead nowhere; the screen is this far from each step:" << distances << "\n"
+             << Log();
+    }
   }
   kill(game_, SIGTERM);
   EXPECT_EQ(ExitCode(), 0) << Log();
