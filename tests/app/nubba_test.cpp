@@ -128,11 +128,13 @@ class Grey {
   std::vector<float> values_;
 };
 
-/// What the game shows at one step of the way, and the button that leads on from there.
+/// What the game shows at one step of the way, and round the button that leads on from there.
 struct Landmark {
   std::string scene;
   Grey screen;
   Grey button;
+  /// From the middle of `button` to that of the button itself.
+  engine::Pixels offset;
 };
 
 /// The way from the menu into the first game, as the robot sees it when it plays the same content at the size of
@@ -149,15 +151,19 @@ std::vector<Landmark> WayIntoTheFirstGame() {
     robot.UntilUncovered(scene);
     const Grey screen = Grey::Of(engine::offscreen::Screenshot());
     if (!*button) {
-      way.push_back({scene, screen, {}});
+      way.push_back({scene, screen, {}, {}});
       break;
     }
+    // The button with as much again of what lies round it, which keeps still while the button itself may be
+    // pulsing, or have the hint's finger over it. The picture's y is up and the display's down.
     const engine::Ref<engine::ui::Rect> rect = robot.Find(button)->Get<engine::ui::Rect>();
     const engine::Vec2 corner = rect->LocalToScreen(rect->LocalBox().min);
     const engine::Vec2 size = rect->LocalToScreen(rect->LocalBox().max) - corner;
-    // The picture's y is up and the display's down.
-    const engine::Pixels top_left(engine::Vec2(corner.x, static_cast<float>(kDisplay.y) - corner.y - size.y));
-    way.push_back({scene, screen, screen.Crop(top_left, engine::Pixels(size))});
+    const engine::Vec2 middle(corner.x + size.x / 2, static_cast<float>(kDisplay.y) - corner.y - size.y / 2);
+    const engine::Vec2 display(kDisplay);
+    const engine::Vec2 top_left = glm::clamp(middle - size, engine::Vec2(0), display - 2.f * size);
+    way.push_back({scene, screen, screen.Crop(engine::Pixels(top_left), engine::Pixels(2.f * size)),
+                   engine::Pixels(middle - top_left - size)});
     robot.Tap(button);
   }
   return way;
@@ -251,7 +257,9 @@ TEST_F(NubbaTest, AClickChangesThePictureAndClosingTheWindowExitsCleanly) {
 }
 
 TEST_F(NubbaTest, FromTheMenuAClickOnPlayAndOneOnTheFirstButtonOfTheMapLeadIntoTheFirstGame) {
-  constexpr double kLikeness = 0.8;
+  // Where a button is, its picture looks at least 0.65 alike even with the hint's finger over it; anywhere else at
+  // most 0.25.
+  constexpr double kLikeness = 0.5;
   constexpr float kNearer = 0.8f;
   const std::vector<Landmark> way = WayIntoTheFirstGame();
   Launch(fmt::format("--window {}x{}", kDisplay.x, kDisplay.y));
@@ -269,19 +277,25 @@ TEST_F(NubbaTest, FromTheMenuAClickOnPlayAndOneOnTheFirstButtonOfTheMapLeadIntoT
     int clicks = 0;
     auto last_click = std::chrono::steady_clock::now();
     engine::Pixels middle;
+    int shown = 0;
+    double best = 0;
     const bool went_on = Eventually([&] {
       const Grey screen = Screen();
       if (clicks > 0 && shows(next, screen)) return true;
       if (!shows(here, screen) || (clicks > 0 && std::chrono::steady_clock::now() - last_click < 2s)) return false;
+      ++shown;
       const auto [found, match] = screen.Find(here.button);
+      best = std::max(best, match);
       if (match < kLikeness) return false;
-      middle = found;
+      middle = found + here.offset;
       Xdotool(fmt::format("mousemove {} {} click 1", middle.x, middle.y));
       ++clicks;
       last_click = std::chrono::steady_clock::now();
       return false;
     });
-    ASSERT_GT(clicks, 0) << "the button of " << here.scene << " is not seen\n" << Log();
+    ASSERT_GT(clicks, 0) << "the button of " << here.scene << " is not seen: " << shown
+                         << " pictures of the scene, in which it looks at best " << best << " alike\n"
+                         << Log();
     if (!went_on) {
       const Grey screen = Screen();
       std::string distances;
