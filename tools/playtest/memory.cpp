@@ -1,10 +1,21 @@
 #include "tools/playtest/memory.h"
 
+#include <malloc.h>
+
+#include <algorithm>
+#include <cstddef>
 #include <fstream>
 #include <string>
 
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer's runtime answers this; not every compiler ships its header.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace playtest {
 namespace {
+
+constexpr float kMiB = 1024 * 1024;
 
 float StatusInMiB(std::string_view key) {
   std::ifstream status("/proc/self/status");
@@ -18,5 +29,24 @@ float StatusInMiB(std::string_view key) {
 
 float MemoryNow() { return StatusInMiB("VmRSS:"); }
 float PeakMemory() { return StatusInMiB("VmHWM:"); }
+
+float HeapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+  // The address sanitizer's allocator holds freed blocks back a while, and counts them apart.
+  return static_cast<float>(__sanitizer_get_current_allocated_bytes()) / kMiB;
+#else
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<float>(info.uordblks + info.hblkhd) / kMiB;
+#endif
+}
+
+float LastingRise(std::span<const float> samples) {
+  constexpr std::size_t kFewest = 8;
+  if (samples.size() < kFewest) return 0;
+  const std::size_t quarter = samples.size() / 4;
+  const float early = std::ranges::min(samples.subspan(quarter, quarter));
+  const float late = std::ranges::min(samples.last(quarter));
+  return std::max(late - early, 0.f);
+}
 
 }  // namespace playtest

@@ -1,5 +1,6 @@
 #include "tests/play/monkey.h"
 
+#include <algorithm>
 #include <map>
 
 #include <fmt/format.h>
@@ -19,7 +20,19 @@ using namespace engine;
 /// Drawing is slow and changes nothing, so it is tried only now and then.
 constexpr int kFramesBetweenDrawings = 1200;
 
+/// The heap may rise that much above what it held on the map early on, from what is loaded once and kept.
+constexpr float kHeapAllowanceMiB = 8;
+
 long FramesIn(float seconds) { return std::lround(seconds / clock::kFrame); }
+
+/// The road of the newest open level, whose win opens the next; once all are open, the one that is always open.
+const play::Road& NewestLevel(const std::vector<play::Road>& roads) {
+  const auto newest = static_cast<std::size_t>(std::max(play::LevelCounter(), 0));
+  for (std::size_t place = std::min(newest, roads.size() - 1); place < roads.size(); ++place) {
+    if (roads[place].play) return roads[place];
+  }
+  throw std::runtime_error("no robot plays the newest level");
+}
 
 class Rampage {
  public:
@@ -32,8 +45,15 @@ class Rampage {
       play::Robot robot([&] { RunFrame(trial.App()); });
       play::Monkey monkey(robot, dice_.Bits());
       ++starts_;
-      options_.raided_road.empty() ? Roam(trial.App(), monkey) : RaidRoads(trial.App(), robot, monkey);
+      options_.raided_road.empty() ? Roam(trial.App(), robot, monkey) : RaidRoads(trial.App(), robot, monkey);
       if (tally_.faults > 0) fmt::print("stopped by a fault in {}\n", scenes::Active().Name());
+    }
+    if (!won_at_the_end_ && tally_.faults == 0) {
+      // The monkey quit the game as its time ran out: the robot starts it once more to show that it is not spoilt.
+      Trial trial(options_.settings, tally_);
+      play::Robot robot([&] { RunFrame(trial.App()); });
+      trial.App().Start();
+      WinALevel(robot);
     }
   }
 
@@ -43,6 +63,20 @@ class Rampage {
     fmt::print("seed {}: {:.1f} minutes, {} starts, {} raids, {} faults, {} errors, peak memory {:.0f} MiB\n",
                options_.settings.seed, seconds(monkey_frames_) / 60, starts_, raids_, tally_.faults, tally_.errors,
                PeakMemory());
+    fmt::print("{:.1f} minutes of game time in all, the robot's included\n", seconds(frames_) / 60);
+    if (!heap_on_map_.empty()) {
+      fmt::print("heap in use on the map after a raid: first {:.1f} MiB, least {:.1f}, most {:.1f}, last {:.1f}\n",
+                 heap_on_map_.front(), std::ranges::min(heap_on_map_), std::ranges::max(heap_on_map_),
+                 heap_on_map_.back());
+    }
+  }
+
+  /// Throws if the heap held on the calm map after each raid rose over the run and stayed up.
+  void CheckHeapStaysLevel() const {
+    const float rise = LastingRise(heap_on_map_);
+    if (rise <= kHeapAllowanceMiB) return;
+    throw std::runtime_error(fmt::format("seed {}: the heap on the map grew by {:.1f} MiB over {} raids and stayed up",
+                                         options_.settings.seed, rise, raids_));
   }
 
  private:
@@ -61,11 +95,32 @@ class Rampage {
     if (frames_ == hand_over_at_) throw HandOver{};
   }
 
-  void Roam(App& app, play::Monkey& monkey) {
+  void Roam(App& app, play::Robot& robot, play::Monkey& monkey) {
     app.Start(options_.scene);
     if (life::IsQuitting()) throw std::runtime_error("the game quit as it started");
     monkey_has_it_ = true;
     while (GoesOn() && !life::IsQuitting()) monkey.Act();
+    monkey_has_it_ = false;
+    if (life::IsQuitting() || tally_.faults > 0) return;
+    monkey.LetGo();
+    WinALevel(robot);
+  }
+
+  /// Once the monkey is done, wherever it left the game, the robot must get back to the map and win there.
+  void WinALevel(play::Robot& robot) {
+    const std::vector<play::Road> roads = play::Roads();
+    const play::Road* road = nullptr;
+    try {
+      play::FindWayToMap(robot);
+      play::CheckMapIsCalm(robot);
+      road = &NewestLevel(roads);
+      play::Travel(robot, *road);
+    } catch (const play::Stuck& stuck) {
+      throw std::runtime_error(fmt::format("seed {}, after the monkey, on {}, in {}: {}", options_.settings.seed,
+                                           road ? road->name : "the way to the map", scenes::Active().Name(),
+                                           stuck.what()));
+    }
+    won_at_the_end_ = true;
   }
 
   void RaidRoads(App& app, play::Robot& robot, play::Monkey& monkey) {
@@ -78,6 +133,7 @@ class Rampage {
         play::Travel(robot, road);
         Raid(road, frames_ - start, robot, monkey);
         if (!GoesOn() || roads.size() > 1) play::Travel(robot, road);
+        won_at_the_end_ = true;
       } catch (const play::Stuck& stuck) {
         throw std::runtime_error(fmt::format("seed {}, {}, after {} raids, in {}: {}", options_.settings.seed,
                                              road.name, raids_, scenes::Active().Name(), stuck.what()));
@@ -108,6 +164,7 @@ class Rampage {
 
     play::FindWayToMap(robot);
     play::CheckMapIsCalm(robot);
+    heap_on_map_.push_back(HeapInUse());
   }
 
   const Options& options_;
@@ -119,7 +176,9 @@ class Rampage {
   bool monkey_has_it_ = false;
   int starts_ = 0;
   int raids_ = 0;
+  bool won_at_the_end_ = false;
   std::map<std::string, long> frames_in_scene_;
+  std::vector<float> heap_on_map_;
 };
 
 }  // namespace
@@ -128,6 +187,7 @@ void Monkey(const Options& options, Tally& tally) {
   Rampage rampage(options, tally);
   rampage.Run();
   rampage.Print();
+  rampage.CheckHeapStaysLevel();
 }
 
 }  // namespace playtest

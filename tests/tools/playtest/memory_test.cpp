@@ -1,0 +1,29 @@
+#include "tools/playtest/memory.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace playtest {
+namespace {
+
+TEST(LastingRise, IsWhatTheHeapKeepsAtTheEndOverWhatItHeldOnceWarm) {
+  struct Case {
+    const char* what;
+    std::vector<float> samples;
+    float rise;
+  };
+  const Case cases[] = {
+      {"too few to judge", {10, 10, 10, 90, 90, 90, 90}, 0},
+      {"level, with noise", {40, 52, 47, 50, 41, 55, 44, 49}, 0},
+      {"what the first quarter loads is kept", {10, 30, 50, 50, 50, 50, 50, 50}, 0},
+      {"a spike that is given back", {50, 50, 50, 50, 50, 90, 50, 52}, 0},
+      {"a step that stays", {50, 50, 50, 50, 50, 50, 70, 71}, 20},
+      {"a steady leak", {50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61}, 6},
+      {"less at the end", {60, 60, 60, 60, 50, 50, 50, 50}, 0},
+  };
+  for (const Case& c : cases) EXPECT_FLOAT_EQ(LastingRise(c.samples), c.rise) << c.what;
+}
+
+}  // namespace
+}  // namespace playtest
