@@ -4,6 +4,7 @@
 #include <map>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "engine/core/phase.h"
 #include "engine/window/offscreen.h"
@@ -75,6 +76,7 @@ class Rampage {
   void CheckHeapStaysLevel() const {
     const float rise = LastingRise(heap_on_map_);
     if (rise <= kHeapAllowanceMiB) return;
+    fmt::print("heap in use on the map after each raid, in MiB: {:.1f}\n", fmt::join(heap_on_map_, " "));
     throw std::runtime_error(fmt::format("seed {}: the heap on the map grew by {:.1f} MiB over {} raids and stayed up",
                                          options_.settings.seed, rise, raids_));
   }
@@ -164,6 +166,8 @@ class Rampage {
 
     play::FindWayToMap(robot);
     play::CheckMapIsCalm(robot);
+    // A picture drawn first lets the graphics driver free what the last scene left with it.
+    offscreen::Draw();
     heap_on_map_.push_back(HeapInUse());
   }
 
