@@ -40,13 +40,14 @@ float HeapInUse() {
 #endif
 }
 
-float LastingRise(std::span<const float> samples) {
+float SteadyRise(std::span<const float> samples) {
   constexpr std::size_t kFewest = 8;
   if (samples.size() < kFewest) return 0;
   const std::size_t quarter = samples.size() / 4;
-  const float early = std::ranges::min(samples.subspan(quarter, quarter));
-  const float late = std::ranges::min(samples.last(quarter));
-  return std::max(late - early, 0.f);
+  const float second = std::ranges::min(samples.subspan(quarter, quarter));
+  const float third = std::ranges::min(samples.subspan(2 * quarter, quarter));
+  const float last = std::ranges::min(samples.last(quarter));
+  return std::max(std::min(third - second, last - third), 0.f);
 }
 
 }  // namespace playtest

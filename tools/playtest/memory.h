@@ -11,8 +11,9 @@ float PeakMemory();
 /// for later, so a rise that stays is memory that the program still holds on to.
 float HeapInUse();
 
-/// How far the heap stayed up at the end of a run of like moments: the least of the last quarter of the samples above
-/// the least of the second, once the first quarter has loaded what is kept for good. Zero for fewer than eight.
-float LastingRise(std::span<const float> samples);
+/// How far the heap rose in each of the last two quarters of a run of like moments, the lesser of the two: a leak
+/// rises in both, while what is loaded once and then kept rises in one. Each quarter counts by its least sample, and
+/// the first quarter, which loads what is kept for good, only leads up to them. Zero for fewer than eight samples.
+float SteadyRise(std::span<const float> samples);
 
 }  // namespace playtest

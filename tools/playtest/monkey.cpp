@@ -21,8 +21,8 @@ using namespace engine;
 /// Drawing is slow and changes nothing, so it is tried only now and then.
 constexpr int kFramesBetweenDrawings = 1200;
 
-/// The heap may rise that much above what it held on the map early on, from what is loaded once and kept.
-constexpr float kHeapAllowanceMiB = 8;
+/// The heap on the map may rise that much in a quarter of the raids, from what the game loads once and then keeps.
+constexpr float kHeapRiseAllowedMiB = 4;
 
 long FramesIn(float seconds) { return std::lround(seconds / clock::kFrame); }
 
@@ -74,11 +74,12 @@ class Rampage {
 
   /// Throws if the heap held on the calm map after each raid rose over the run and stayed up.
   void CheckHeapStaysLevel() const {
-    const float rise = LastingRise(heap_on_map_);
-    if (rise <= kHeapAllowanceMiB) return;
+    const float rise = SteadyRise(heap_on_map_);
+    if (rise <= kHeapRiseAllowedMiB) return;
     fmt::print("heap in use on the map after each raid, in MiB: {:.1f}\n", fmt::join(heap_on_map_, " "));
-    throw std::runtime_error(fmt::format("seed {}: the heap on the map grew by {:.1f} MiB over {} raids and stayed up",
-                                         options_.settings.seed, rise, raids_));
+    throw std::runtime_error(fmt::format(
+        "seed {}: the heap on the map grew by {:.1f} MiB or more in each of the last two quarters of {} raids",
+        options_.settings.seed, rise, raids_));
   }
 
  private:
