@@ -179,7 +179,10 @@ class NubbaTest : public testing::Test {
   }
 
   void Launch(std::string_view flags, std::string_view environment = "") {
-    const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("nubba");
+    // The one beside this test, unless NUBBA names another, such as an installed one.
+    const char* chosen = std::getenv("NUBBA");
+    const auto program = chosen ? std::filesystem::path(chosen)
+                                : std::filesystem::read_symlink("/proc/self/exe").replace_filename("nubba");
     const std::string command = fmt::format(
         "exec env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY {0} ALSOFT_DRIVERS=null XDG_DATA_HOME='{1}' '{2}' {3} "
         "2>'{1}/log'",
