@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include <curl/curl.h>
+#include <fmt/format.h>
 
 #include "engine/core/clock.h"
 #include "engine/core/phase.h"

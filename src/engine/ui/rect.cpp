@@ -16,8 +16,8 @@ Box AnchorsOf(Preset preset) {
   if (preset >= Preset::Fill) return {{0, 0}, {1, 1}};
   if (preset >= Preset::LeftEdge) return {{half_steps(Preset::LeftEdge), 0}, {half_steps(Preset::LeftEdge), 1}};
   if (preset >= Preset::TopEdge) return {{0, 1 - half_steps(Preset::TopEdge)}, {1, 1 - half_steps(Preset::TopEdge)}};
-  const int index = static_cast<int>(preset);
-  const Vec2 point{index % 3 / 2.f, 1 - index / 3 / 2.f};
+  const int row = static_cast<int>(preset) / 3, column = static_cast<int>(preset) % 3;
+  const Vec2 point{column / 2.f, 1 - row / 2.f};
   return {point, point};
 }
 
