@@ -46,7 +46,6 @@ class Object final : public Tracked {
   const std::string& Name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
   const std::string& Tag() const { return tag_; }
-  void SetTag(std::string tag) { tag_ = std::move(tag); }
   int Layer() const { return layer_; }
   void SetLayer(int layer);
   /// "Scene/Parent/Name"

@@ -262,10 +262,4 @@ Ref<Object> FindObject(std::string_view name) {
   return {};
 }
 
-std::vector<Ref<Object>> FindTagged(std::string_view tag) {
-  std::vector<Ref<Object>> tagged = ActiveObjects();
-  std::erase_if(tagged, [&](const Ref<Object>& object) { return object->Tag() != tag; });
-  return tagged;
-}
-
 }  // namespace engine

@@ -97,7 +97,6 @@ void CloseAll();
 std::vector<Ref<Object>> ActiveObjects();
 /// The first active object of that name, or empty.
 Ref<Object> FindObject(std::string_view name);
-std::vector<Ref<Object>> FindTagged(std::string_view tag);
 
 /// On active objects of all scenes. These walk everything: keep the answer instead of asking every frame.
 template <class T>

@@ -52,7 +52,6 @@ Tween AnchoredMoveAxisTo(auto& rect, int axis, float to, float seconds) {
       &rect, [&rect, axis] { return rect.AnchoredPosition()[axis]; }, set, to, seconds);
 }
 Tween AnchoredMoveXTo(const auto& rect, float x, float seconds) { return AnchoredMoveAxisTo(*rect, 0, x, seconds); }
-Tween AnchoredMoveYTo(const auto& rect, float y, float seconds) { return AnchoredMoveAxisTo(*rect, 1, y, seconds); }
 
 /// The own size of a `ui::Rect`.
 template <class Rect>

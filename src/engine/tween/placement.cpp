@@ -79,23 +79,15 @@ Tween MoveZTo(Subject subject, float z, float seconds) { return Change(subject, 
 Tween LocalMoveTo(Subject subject, Vec3 position, float seconds) {
   return Change(subject, kLocalPosition, kAll, position, seconds);
 }
-Tween LocalMoveXYTo(Subject subject, Vec2 point, float seconds) {
-  return Change(subject, kLocalPosition, kX | kY, {point, 0}, seconds);
-}
 Tween LocalMoveXTo(Subject subject, float x, float seconds) {
   return Change(subject, kLocalPosition, kX, Vec3(x), seconds);
 }
 Tween LocalMoveYTo(Subject subject, float y, float seconds) {
   return Change(subject, kLocalPosition, kY, Vec3(y), seconds);
 }
-Tween LocalMoveZTo(Subject subject, float z, float seconds) {
-  return Change(subject, kLocalPosition, kZ, Vec3(z), seconds);
-}
 
 Tween ScaleTo(Subject subject, Vec3 scale, float seconds) { return Change(subject, kScale, kAll, scale, seconds); }
 Tween ScaleTo(Subject subject, float scale, float seconds) { return ScaleTo(subject, Vec3(scale), seconds); }
-Tween ScaleXTo(Subject subject, float x, float seconds) { return Change(subject, kScale, kX, Vec3(x), seconds); }
-Tween ScaleYTo(Subject subject, float y, float seconds) { return Change(subject, kScale, kY, Vec3(y), seconds); }
 
 Tween TurnTo(Subject subject, Vec3 angles, float seconds) {
   return Change(subject, kAngles, kAll, angles, seconds, Goal::Angle);

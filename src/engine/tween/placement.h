@@ -27,15 +27,11 @@ Tween MoveYTo(Subject subject, float y, float seconds);
 Tween MoveZTo(Subject subject, float z, float seconds);
 
 Tween LocalMoveTo(Subject subject, Vec3 position, float seconds);
-Tween LocalMoveXYTo(Subject subject, Vec2 point, float seconds);
 Tween LocalMoveXTo(Subject subject, float x, float seconds);
 Tween LocalMoveYTo(Subject subject, float y, float seconds);
-Tween LocalMoveZTo(Subject subject, float z, float seconds);
 
 Tween ScaleTo(Subject subject, Vec3 scale, float seconds);
 Tween ScaleTo(Subject subject, float scale, float seconds);
-Tween ScaleXTo(Subject subject, float x, float seconds);
-Tween ScaleYTo(Subject subject, float y, float seconds);
 
 // In degrees, the shorter way round on each axis. A single angle is about z.
 Tween TurnTo(Subject subject, Vec3 angles, float seconds);

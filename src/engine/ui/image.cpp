@@ -30,10 +30,6 @@ void Image::Describe(Fields<Image>& fields) {
 
 std::optional<Vec2> Image::NaturalSize() const { return picture ? std::optional(picture.PixelSize()) : std::nullopt; }
 
-void Image::ResizeToPicture() {
-  if (picture) GetRect().SetSize(picture.PixelSize());
-}
-
 Box Image::PictureBox() const {
   const Box box = GetRect().LocalBox();
   if (!keep_aspect || !picture) return box;

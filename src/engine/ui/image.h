@@ -19,7 +19,6 @@ class Image final : public Graphic {
 
   /// The picture's size in pixels of its drawing.
   std::optional<Vec2> NaturalSize() const override;
-  void ResizeToPicture();
 
   /// Where the whole picture goes, in the object's space.
   Box PictureBox() const;
