@@ -32,7 +32,6 @@ void Rig::Describe(Fields<Rig>& fields) {
   fields.Add("real_time", &Rig::real_time);
   fields.Add("flip_x", &Rig::flip_x);
   fields.Add("color", &Rig::color);
-  fields.Operation("SetSkin", &Rig::WearSkin);
   fields.Operation("PlayOnce", &Rig::PlayOnce);
   fields.Operation("PlayLooping", &Rig::PlayLooping);
 }

@@ -160,7 +160,6 @@ class Rig final : public Component {
   void OnEnable() override;
 
   // For files, whose calls take one argument.
-  void WearSkin(const std::string& skin) { SetSkin(skin); }
   void PlayOnce(const std::string& clip) { Play(clip, kOnce); }
   void PlayLooping(const std::string& clip) { Play(clip, kLoop); }
 

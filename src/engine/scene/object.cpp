@@ -21,7 +21,6 @@ Ref<Object> Object::Create(std::string name, Ref<Object> parent) {
 
 void Object::Describe(Fields<Object>& fields) {
   fields.Operation("SetActive", &Object::SetActive);
-  fields.Operation("Destroy", &Object::Destroy);
 }
 
 void Object::SetLayer(int layer) {

@@ -6,7 +6,6 @@ void Graphic::Describe(Fields<Graphic>& fields) {
   fields.Inherit<Element>();
   fields.Add("color", &Graphic::color);
   fields.Add("touchable", &Graphic::touchable);
-  fields.Operation("SetAlpha", &Graphic::SetAlpha);
 }
 
 void Group::Describe(Fields<Group>& fields) {

@@ -15,7 +15,6 @@ void Text::Describe(Fields<Text>& fields) {
   fields.Add("line_spacing", &Text::line_spacing);
   fields.Add("outline", &Text::outline);
   fields.Add("outline_width", &Text::outline_width);
-  fields.Operation("SetText", &Text::SetText);
 }
 
 const TextLayout& Text::Layout() const {

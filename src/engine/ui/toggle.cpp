@@ -8,7 +8,6 @@ void Toggle::Describe(Fields<Toggle>& fields) {
   fields.Add("mark", &Toggle::mark_);
   fields.Add("group", &Toggle::group_);
   fields.Add("on_change", &Toggle::on_change);
-  fields.Operation("SetOn", &Toggle::SetOn);
 }
 
 void Toggle::OnLoaded() {
