@@ -15,7 +15,6 @@ namespace {
 
 namespace ui = engine::ui;
 using engine::Color;
-using engine::Object;
 using engine::Ref;
 using engine::Vec4;
 using Utility::HiddenMenuExtension;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <ranges>
 
 #include "engine/core/text.h"
 #include "engine/scene/scenes.h"
