@@ -1,5 +1,7 @@
 #include "services/ads/revenue_level_analytics.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/prefs.h"
 #include "engine/device/device.h"
 #include "framework/analytics/analytics_manager.h"
