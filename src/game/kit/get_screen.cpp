@@ -1,5 +1,7 @@
 #include "game/kit/get_screen.h"
 
+#include <ranges>
+
 #include "engine/core/run.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
