@@ -36,7 +36,8 @@ void TouchController::OnDisable() {
 void TouchController::OnTouchDown(Gesture& gesture) {
   if (!enableTouchController) return;
   enableDeceleration = false;
-  const auto middle = static_cast<float>(screen::Size().x / 2);
+  const int middle_pixel = screen::Size().x / 2;
+  const auto middle = static_cast<float>(middle_pixel);
   delta = Clamp((gesture.position.x - middle) / (controlableArea * middle), -1, 1);
 }
 
