@@ -3,16 +3,6 @@
 namespace engine {
 namespace {
 
-/// What every component can do, whatever its own `Describe` says.
-const Description& CommonOperations() {
-  static const Description kCommon = [] {
-    Description description;
-    Fields<Component>(description).Operation("SetEnabled", &Component::SetEnabled);
-    return description;
-  }();
-  return kCommon;
-}
-
 struct Found {
   Tracked* target;
   const Operation* operation;
@@ -29,7 +19,6 @@ Found FindOperation(Object& object, const Node& call) {
     const Description& description = component->GetDescription();
     if (qualified && description.name != text.substr(0, dot)) continue;
     const Operation* operation = description.FindOperation(name);
-    if (!operation && qualified) operation = CommonOperations().FindOperation(name);
     if (operation) return {component.get(), operation};
   }
   call.Fail("\"{}\" has no operation \"{}\"; a class offers one with fields.Operation", object.Name(), text);
