@@ -46,6 +46,14 @@ TEST_F(Menu, TheBackKeyAsksBeforeItQuits) {
   EXPECT_TRUE(robot.Within(1, life::IsQuitting));
 }
 
+TEST_F(Menu, AWayToTheMapFromTheQuitQuestionDeclinesIt) {
+  robot.Back();
+  robot.UntilStill("Cancel");
+  play::FindWayToMap(robot);
+  EXPECT_EQ(Qor::SceneLoaderBase::GetCurrentSceneName(), "Map");
+  EXPECT_FALSE(life::IsQuitting());
+}
+
 TEST_F(Menu, NubbaAnswersATapAndSixOnTheCornerAskForTheTestersCode) {
   robot.Tap("World/Nubba");
   EXPECT_EQ(robot.Find("World/Nubba")->Get<Rig>()->CurrentClip(), "Delight");
