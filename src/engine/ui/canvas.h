@@ -26,6 +26,9 @@ class Canvas final : public Renderer {
   /// Through which it is seen and touched; empty for an overlay.
   Ref<Camera> GetCamera() const;
 
+  /// The size that a canvas is designed for unless it says otherwise.
+  static constexpr Vec2 kReference{1280, 720};
+
   const Vec2& Reference() const { return reference_; }
   /// The size that it was designed for. It is scaled so that all of that shows, and grows to fill what room is left.
   void SetReference(Vec2 reference);
@@ -61,7 +64,7 @@ class Canvas final : public Renderer {
   bool CoversScreen() const { return space != Space::World && &Outermost() == this; }
   void FitSize();
 
-  Vec2 reference_{1280, 720};
+  Vec2 reference_ = kReference;
   Ref<Rect> rect_;
 };
 

@@ -79,6 +79,30 @@ TEST_F(ViewKit, TheGuiCameraIsPreferredAndAPinFollowsIt) {
   EXPECT_THAT(At("Pin")->XY(), IsAt(7, -1));
 }
 
+TEST_F(ViewKit, APinCanKeepClearOfTheCutOutAndShrinkAsACanvasDoes) {
+  struct Case {
+    Pixels size;
+    Vec2 at;
+    float scale;
+  };
+  // A phone wider than 2:1 loses 60 pixels at the left; a squarer screen shrinks a canvas's controls.
+  const Case cases[] = {{{1600, 720}, {-100.f / 9 + 60.f / 72 + 1, 4}, 2},
+                        {{1280, 720}, {-80.f / 9 + 1, 4}, 2},
+                        {{1024, 768}, {-20.f / 3 + 0.75f, 4.25f}, 1.5f}};
+  for (const auto& [size, at, scale] : cases) {
+    SCOPED_TRACE(size.x);
+    app.Settings().device = "phone";
+    UseScreen(size);
+    Open(R"(
+- name: Pin
+  scale: 2
+  with: {Alignment: {hAlign: left, vAlign: top, xOffset: 1, yOffset: -1, isUpdate: true, safeArea: true, likeCanvas: true}})");
+    app.Frames(3);
+    EXPECT_THAT(At("Pin")->XY(), IsAt(at.x, at.y));
+    EXPECT_FLOAT_EQ(At("Pin")->LocalScale().x, scale);
+  }
+}
+
 TEST_F(ViewKit, AZoomStaysWithinTheScreen) {
   Open();
   const float right = GetScreen::right();
