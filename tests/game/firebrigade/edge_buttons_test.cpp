@@ -10,6 +10,7 @@
 #include "engine/ui/rect.h"
 #include "game/firebrigade/game_manager.h"
 #include "game/firebrigade/input_base.h"
+#include "game/firebrigade/road/road_location.h"
 #include "game/firebrigade/timer.h"
 #include "game/firebrigade/visit_count.h"
 #include "tests/play/roads/firebrigade/rescue.h"
@@ -109,6 +110,15 @@ TEST_P(EdgeButtonsTest, TheRoadsButtonsClearTheCutOutAndWork) {
   robot.Tap(DrawnBox(robot.Find("Left edge/Home")).Center());
   // On a phone the way to the map may pass by the rating prompt.
   robot.Until("the way out", [] { return scenes::Active().Name() != "game"; });
+}
+
+TEST_P(EdgeButtonsTest, TheCloseUpsHomeFollowsTheCameraInAndIsTheSharedHomeThere) {
+  const Box shared = SharedHome();
+  Enter(Layout::Road);
+  for (int roll = 0; roll < 200 && !play::FindActive("Pump"); ++roll) RoadLocation::Instance->PumpActivate();
+  robot.Find("Pump");
+  ExpectWithinReach({"Pump/Home"});
+  ExpectLikeTheSharedHome(DrawnBox(robot.Find("Pump/Home")), shared);
 }
 
 TEST_P(EdgeButtonsTest, TheFiresButtonsAndTheMedalsPanelClearTheCutOut) {
