@@ -46,12 +46,21 @@ TEST_F(Menu, TheBackKeyAsksBeforeItQuits) {
   EXPECT_TRUE(robot.Within(1, life::IsQuitting));
 }
 
-TEST_F(Menu, AWayToTheMapFromTheQuitQuestionDeclinesIt) {
-  robot.Back();
-  robot.UntilStill("Cancel");
-  play::FindWayToMap(robot);
-  EXPECT_EQ(Qor::SceneLoaderBase::GetCurrentSceneName(), "Map");
-  EXPECT_FALSE(life::IsQuitting());
+TEST_F(Menu, AWayToTheMapFirstClosesWhatCoversTheMenu) {
+  const std::pair<const char*, void (*)(play::Robot&)> covers[] = {
+      {"the quit question", [](play::Robot& robot) { robot.Back(); }},
+      {"the settings", [](play::Robot& robot) { robot.Tap("Settings"); }},
+  };
+  for (const auto& [cover, open] : covers) {
+    SCOPED_TRACE(cover);
+    open(robot);
+    robot.Wait(1);
+    play::FindWayToMap(robot);
+    EXPECT_EQ(Qor::SceneLoaderBase::GetCurrentSceneName(), "Map");
+    EXPECT_FALSE(life::IsQuitting());
+    robot.Back();
+    robot.UntilUncovered("MainMenu");
+  }
 }
 
 TEST_F(Menu, NubbaAnswersATapAndSixOnTheCornerAskForTheTestersCode) {

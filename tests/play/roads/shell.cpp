@@ -78,14 +78,14 @@ void GoHome(Robot& robot) {
 }
 
 void FindWayToMap(Robot& robot) {
-  // The last declines a question, such as the menu's whether to quit.
+  // Also out of what may cover the menu or the map: its settings, and its question whether to quit.
   constexpr const char* kWaysOut[] = {"Ad Close", "Review Close", "Next level/Next", "Won/Next",
                                       "Leave",    "Home",         "Close",           "Cancel"};
   constexpr int kTries = 60;
   const auto is_out = [] {
     const Scenes scene = SceneLoader::GetCurrentScene();
     return (scene == Scenes::Map || scene == Scenes::MainMenu) && ScreenIsClear() && !FindActive("Ad Close") &&
-           !TakesATap("Cancel");
+           !TakesATap("Close") && !TakesATap("Cancel");
   };
   for (int tries = 0; !is_out(); ++tries) {
     if (tries == kTries) throw Stuck(fmt::format("no way leads out of {}", SceneLoader::GetCurrentSceneName()));
