@@ -190,7 +190,12 @@ class Rampage {
 
 void Monkey(const Options& options, Tally& tally) {
   Rampage rampage(options, tally);
-  rampage.Run();
+  try {
+    rampage.Run();
+  } catch (const std::exception&) {
+    rampage.Print();  // how far it got, before the reason that it stopped
+    throw;
+  }
   rampage.Print();
   rampage.CheckHeapStaysLevel();
 }
