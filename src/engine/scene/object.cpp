@@ -19,9 +19,7 @@ Ref<Object> Object::Create(std::string name, Ref<Object> parent) {
   return &object;
 }
 
-void Object::Describe(Fields<Object>& fields) {
-  fields.Operation("SetActive", &Object::SetActive);
-}
+void Object::Describe(Fields<Object>& fields) { fields.Operation("SetActive", &Object::SetActive); }
 
 void Object::SetLayer(int layer) {
   if (layer < 0 || layer >= kLayerCount) throw std::out_of_range(fmt::format("there is no layer {}", layer));
