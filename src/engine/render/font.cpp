@@ -2,8 +2,12 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <future>
+#include <optional>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "engine/content/content.h"
 #include "engine/core/run.h"
@@ -48,8 +52,8 @@ class Coverage {
 };
 
 /// Field pixel (x, y) is measured at the rendered pixel `origin + (x, y) * kFineness`.
-struct Field {
-  Field(const Coverage& coverage, std::span<const Pixels> edge) {
+struct DistanceField {
+  DistanceField(const Coverage& coverage, std::span<const Pixels> edge) {
     Pixels first = edge.front(), last = first;
     for (const Pixels& at : edge) first = glm::min(first, at), last = glm::max(last, at);
     origin = first - kSpread * kFineness;
@@ -107,7 +111,7 @@ class Font::Page final : public Texture {
   Page() : Texture(Pixels(kPageSide)) {}
 
   /// The field's corner; none when the page is full.
-  std::optional<Pixels> Add(const Field& field) {
+  std::optional<Pixels> Add(const DistanceField& field) {
     if (next_.x + field.size.x > kPageSide) next_ = {0, bottom_};
     if (next_.y + field.size.y > kPageSide) return std::nullopt;
     const Pixels corner = next_;
@@ -167,12 +171,49 @@ const Font::Glyph& Font::GlyphOf(char32_t code) {
   return found != glyphs_.end() ? found->second : glyphs_[code] = MakeGlyph(code);
 }
 
+struct Font::Field : DistanceField {
+  using DistanceField::DistanceField;
+};
+
 Font::Glyph Font::MakeGlyph(char32_t code) {
   const Coverage coverage(TTF_RenderGlyph32_Shaded(face_->font, code, {255, 255, 255, 255}, {0, 0, 0, 255}));
   const std::vector<Pixels> edge = coverage.Edge();
   if (edge.empty()) return {};
   const Field field(coverage, edge);
+  return Place(code, &field);
+}
 
+void Font::Prepare(std::span<const char32_t> codes) {
+  struct Work {
+    char32_t code;
+    std::unique_ptr<Coverage> coverage;
+    std::vector<Pixels> edge;
+    std::future<std::optional<Field>> field;
+  };
+  std::vector<Work> work;
+  for (const char32_t code : codes) {
+    if (IsMade(code) || std::ranges::find(work, code, &Work::code) != work.end()) continue;
+    // The renderer is not for several threads; measuring its result is.
+    auto coverage =
+        std::make_unique<Coverage>(TTF_RenderGlyph32_Shaded(face_->font, code, {255, 255, 255, 255}, {0, 0, 0, 255}));
+    std::vector<Pixels> edge = coverage->Edge();
+    work.push_back({code, std::move(coverage), std::move(edge), {}});
+  }
+  for (Work& each : work) {
+    each.field = std::async(std::launch::async, [&each]() -> std::optional<Field> {
+      if (each.edge.empty()) return std::nullopt;
+      return Field(*each.coverage, each.edge);
+    });
+  }
+  // In the order given, so that the pages are laid out as they would be one letter at a time.
+  for (Work& each : work) {
+    const std::optional<Field> field = each.field.get();
+    glyphs_[each.code] = field ? Place(each.code, &*field) : Glyph{};
+  }
+}
+
+Font::Glyph Font::Place(char32_t code, const Field* field_of) {
+  const Field& field = *field_of;
   std::optional<Pixels> corner = page_ ? page_->Add(field) : std::nullopt;
   if (!corner) {
     page_ = std::make_shared<Page>();

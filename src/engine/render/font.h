@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <unordered_map>
 
 #include "engine/render/picture.h"
@@ -29,12 +30,18 @@ class Font {
   float Advance(char32_t code) const;
   float Kerning(char32_t before, char32_t code) const;
   const Glyph& GlyphOf(char32_t code);
+  bool IsMade(char32_t code) const { return glyphs_.contains(code); }
+  /// Makes the glyphs of these letters that are not made yet, their fields side by side on all cores, so that a text
+  /// with many new letters costs its frame little more than one letter would.
+  void Prepare(std::span<const char32_t> codes);
 
  private:
   struct Face;
   class Page;
 
+  struct Field;
   Glyph MakeGlyph(char32_t code);
+  Glyph Place(char32_t code, const Field* field);
 
   std::unique_ptr<Face> face_;
   std::shared_ptr<Page> page_;

@@ -1,7 +1,9 @@
 #include "engine/render/text_layout.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
+#include <vector>
 
 #include "engine/core/text.h"
 #include "engine/render/font.h"
@@ -185,6 +187,15 @@ void TextLayout::PlaceLetters() {
 }
 
 void TextLayout::Draw(Painter& painter, Color color, Color outline, float outline_width) const {
+  Font& font = Font::Get();
+  const auto is_new = [&](const Letter& letter) { return letter.code > U' ' && !font.IsMade(letter.code); };
+  if (std::ranges::any_of(letters_, is_new)) {
+    std::vector<char32_t> codes;
+    for (const Letter& letter : letters_) {
+      if (is_new(letter)) codes.push_back(letter.code);
+    }
+    font.Prepare(codes);
+  }
   const auto draw_all = [&](float reach, auto color_of) {
     for (const Letter& letter : letters_) {
       if (letter.code <= U' ') continue;
