@@ -51,9 +51,11 @@ class Coverage {
   std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface_;
 };
 
+}  // namespace
+
 /// Field pixel (x, y) is measured at the rendered pixel `origin + (x, y) * kFineness`.
-struct DistanceField {
-  DistanceField(const Coverage& coverage, std::span<const Pixels> edge) {
+struct Font::Field {
+  Field(const Coverage& coverage, std::span<const Pixels> edge) {
     Pixels first = edge.front(), last = first;
     for (const Pixels& at : edge) first = glm::min(first, at), last = glm::max(last, at);
     origin = first - kSpread * kFineness;
@@ -87,8 +89,6 @@ struct DistanceField {
   std::vector<float> depths;  ///< to the outline from either side, in rendered pixels
 };
 
-}  // namespace
-
 struct Font::Face {
   Face() {
     const auto file = content::Find(kFile);
@@ -111,7 +111,7 @@ class Font::Page final : public Texture {
   Page() : Texture(Pixels(kPageSide)) {}
 
   /// The field's corner; none when the page is full.
-  std::optional<Pixels> Add(const DistanceField& field) {
+  std::optional<Pixels> Add(const Field& field) {
     if (next_.x + field.size.x > kPageSide) next_ = {0, bottom_};
     if (next_.y + field.size.y > kPageSide) return std::nullopt;
     const Pixels corner = next_;
@@ -171,16 +171,12 @@ const Font::Glyph& Font::GlyphOf(char32_t code) {
   return found != glyphs_.end() ? found->second : glyphs_[code] = MakeGlyph(code);
 }
 
-struct Font::Field : DistanceField {
-  using DistanceField::DistanceField;
-};
-
 Font::Glyph Font::MakeGlyph(char32_t code) {
   const Coverage coverage(TTF_RenderGlyph32_Shaded(face_->font, code, {255, 255, 255, 255}, {0, 0, 0, 255}));
   const std::vector<Pixels> edge = coverage.Edge();
   if (edge.empty()) return {};
   const Field field(coverage, edge);
-  return Place(code, &field);
+  return Place(code, field);
 }
 
 void Font::Prepare(std::span<const char32_t> codes) {
@@ -208,12 +204,11 @@ void Font::Prepare(std::span<const char32_t> codes) {
   // In the order given, so that the pages are laid out as they would be one letter at a time.
   for (Work& each : work) {
     const std::optional<Field> field = each.field.get();
-    glyphs_[each.code] = field ? Place(each.code, &*field) : Glyph{};
+    glyphs_[each.code] = field ? Place(each.code, *field) : Glyph{};
   }
 }
 
-Font::Glyph Font::Place(char32_t code, const Field* field_of) {
-  const Field& field = *field_of;
+Font::Glyph Font::Place(char32_t code, const Field& field) {
   std::optional<Pixels> corner = page_ ? page_->Add(field) : std::nullopt;
   if (!corner) {
     page_ = std::make_shared<Page>();

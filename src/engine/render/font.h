@@ -41,7 +41,7 @@ class Font {
 
   struct Field;
   Glyph MakeGlyph(char32_t code);
-  Glyph Place(char32_t code, const Field* field);
+  Glyph Place(char32_t code, const Field& field);
 
   std::unique_ptr<Face> face_;
   std::shared_ptr<Page> page_;
