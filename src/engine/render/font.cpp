@@ -167,16 +167,8 @@ float Font::Kerning(char32_t before, char32_t code) const {
 }
 
 const Font::Glyph& Font::GlyphOf(char32_t code) {
-  const auto found = glyphs_.find(code);
-  return found != glyphs_.end() ? found->second : glyphs_[code] = MakeGlyph(code);
-}
-
-Font::Glyph Font::MakeGlyph(char32_t code) {
-  const Coverage coverage(TTF_RenderGlyph32_Shaded(face_->font, code, {255, 255, 255, 255}, {0, 0, 0, 255}));
-  const std::vector<Pixels> edge = coverage.Edge();
-  if (edge.empty()) return {};
-  const Field field(coverage, edge);
-  return Place(code, field);
+  if (!IsMade(code)) Prepare({&code, 1});
+  return glyphs_.at(code);
 }
 
 void Font::Prepare(std::span<const char32_t> codes) {
@@ -196,7 +188,9 @@ void Font::Prepare(std::span<const char32_t> codes) {
     work.push_back({code, std::move(coverage), std::move(edge), {}});
   }
   for (Work& each : work) {
-    each.field = std::async(std::launch::async, [&each]() -> std::optional<Field> {
+    // One letter alone is measured here, without a thread.
+    const auto policy = work.size() > 1 ? std::launch::async : std::launch::deferred;
+    each.field = std::async(policy, [&each]() -> std::optional<Field> {
       if (each.edge.empty()) return std::nullopt;
       return Field(*each.coverage, each.edge);
     });

@@ -31,8 +31,8 @@ class Font {
   float Kerning(char32_t before, char32_t code) const;
   const Glyph& GlyphOf(char32_t code);
   bool IsMade(char32_t code) const { return glyphs_.contains(code); }
-  /// Makes the glyphs of these letters that are not made yet, their fields side by side on all cores, so that a text
-  /// with many new letters costs its frame little more than one letter would.
+  /// Makes the glyphs of these letters that are not made yet, measuring their fields side by side, each on a thread of
+  /// its own, so that a text with many new letters costs its frame little more than one letter would.
   void Prepare(std::span<const char32_t> codes);
 
  private:
@@ -40,7 +40,6 @@ class Font {
   class Page;
 
   struct Field;
-  Glyph MakeGlyph(char32_t code);
   Glyph Place(char32_t code, const Field& field);
 
   std::unique_ptr<Face> face_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <charconv>
+#include <utility>
 #include <vector>
 
 #include "engine/core/text.h"
@@ -102,6 +103,7 @@ void TextLayout::Set(std::string_view text, const TextStyle& style, const Box& b
 
 void TextLayout::ReadLetters() {
   letters_.clear();
+  glyphs_made_ = false;
   Markup markup;
   for (std::string_view rest = text_; !rest.empty();) {
     if (style_.rich && markup.TakeTag(rest)) continue;
@@ -187,14 +189,12 @@ void TextLayout::PlaceLetters() {
 }
 
 void TextLayout::Draw(Painter& painter, Color color, Color outline, float outline_width) const {
-  Font& font = Font::Get();
-  const auto is_new = [&](const Letter& letter) { return letter.code > U' ' && !font.IsMade(letter.code); };
-  if (std::ranges::any_of(letters_, is_new)) {
+  if (!std::exchange(glyphs_made_, true)) {
     std::vector<char32_t> codes;
     for (const Letter& letter : letters_) {
-      if (is_new(letter)) codes.push_back(letter.code);
+      if (letter.code > U' ') codes.push_back(letter.code);
     }
-    font.Prepare(codes);
+    Font::Get().Prepare(codes);
   }
   const auto draw_all = [&](float reach, auto color_of) {
     for (const Letter& letter : letters_) {

@@ -76,6 +76,7 @@ class TextLayout {
   float size_ = 0;
   Box bounds_;
   std::vector<Letter> letters_;
+  mutable bool glyphs_made_ = false;  // by the font, for these letters
   std::vector<Row> lines_;
 };
 
