@@ -45,27 +45,29 @@ void Alignment::OnFrame() {
 }
 
 void Alignment::SetAlignment() {
-  if (likeCanvas && CanvasShrink() != shrunk) {
-    const engine::Vec3 scale = GetObject().LocalScale();
-    const float change = CanvasShrink() / shrunk;
-    GetObject().SetLocalScale({scale.x * change, scale.y * change, scale.z});
-    shrunk = CanvasShrink();
+  if (likeCanvas) {
+    if (const float shrink = CanvasShrink(); shrink != shrunk) {
+      const engine::Vec3 scale = GetObject().LocalScale();
+      const float change = shrink / shrunk;
+      GetObject().SetLocalScale({scale.x * change, scale.y * change, scale.z});
+      shrunk = shrink;
+    }
   }
-  GetObject().SetXY({BaseX() + xOffset * shrunk, BaseY() + yOffset * shrunk});
+  const Edges edges = Measure(safeArea);
+  GetObject().SetXY(
+      {BaseX(edges.min.x, edges.max.x) + xOffset * shrunk, BaseY(edges.min.y, edges.max.y) + yOffset * shrunk});
 }
 
-float Alignment::BaseX() const {
-  const Edges edges = Measure(safeArea);
-  if (hAlign == hAlignment::left) return edges.min.x;
-  if (hAlign == hAlignment::right) return edges.max.x;
-  if (hAlign == hAlignment::center) return (edges.min.x + edges.max.x) / 2;
+float Alignment::BaseX(float left, float right) const {
+  if (hAlign == hAlignment::left) return left;
+  if (hAlign == hAlignment::right) return right;
+  if (hAlign == hAlignment::center) return (left + right) / 2;
   return GetObject().Position().x;
 }
 
-float Alignment::BaseY() const {
-  const Edges edges = Measure(safeArea);
-  if (vAlign == vAlignment::bottom) return edges.min.y;
-  if (vAlign == vAlignment::top) return edges.max.y;
-  if (vAlign == vAlignment::center) return (edges.min.y + edges.max.y) / 2;
+float Alignment::BaseY(float bottom, float top) const {
+  if (vAlign == vAlignment::bottom) return bottom;
+  if (vAlign == vAlignment::top) return top;
+  if (vAlign == vAlignment::center) return (bottom + top) / 2;
   return GetObject().Position().y;
 }

@@ -19,8 +19,9 @@ class Alignment final : public engine::Component {
  private:
   void OnEnable() override { SetAlignment(); }
   void OnFrame() override;
-  float BaseX() const;
-  float BaseY() const;
+  /// The x that it aligns to, between the given edges of what it measures from.
+  float BaseX(float left, float right) const;
+  float BaseY(float bottom, float top) const;
 
   vAlignment vAlign = vAlignment::none;
   hAlignment hAlign = hAlignment::none;
