@@ -2,7 +2,6 @@
 
 #include "engine/core/screen.h"
 #include "engine/device/device.h"
-#include "engine/ui/canvas.h"
 #include "game/kit/get_screen.h"
 
 namespace {
@@ -29,15 +28,7 @@ void Alignment::Describe(engine::Fields<Alignment>& fields) {
   fields.Add("yOffset", &Alignment::yOffset);
   fields.Add("isUpdate", &Alignment::isUpdate);
   fields.Add("safeArea", &Alignment::safeArea);
-  fields.Add("likeCanvas", &Alignment::likeCanvas);
   fields.Operation("SetAlignment", &Alignment::SetAlignment);
-}
-
-float Alignment::CanvasShrink() {
-  const engine::Vec2 size(engine::screen::Size());
-  if (size.x < 1 || size.y < 1) return 1;
-  const engine::Vec2 scales = size / engine::ui::Canvas::kReference;
-  return std::min(scales.x, scales.y) / scales.y;
 }
 
 void Alignment::OnFrame() {
@@ -45,17 +36,8 @@ void Alignment::OnFrame() {
 }
 
 void Alignment::SetAlignment() {
-  if (likeCanvas) {
-    if (const float shrink = CanvasShrink(); shrink != shrunk) {
-      const engine::Vec3 scale = GetObject().LocalScale();
-      const float change = shrink / shrunk;
-      GetObject().SetLocalScale({scale.x * change, scale.y * change, scale.z});
-      shrunk = shrink;
-    }
-  }
   const Edges edges = Measure(safeArea);
-  GetObject().SetXY(
-      {BaseX(edges.min.x, edges.max.x) + xOffset * shrunk, BaseY(edges.min.y, edges.max.y) + yOffset * shrunk});
+  GetObject().SetXY({BaseX(edges.min.x, edges.max.x) + xOffset, BaseY(edges.min.y, edges.max.y) + yOffset});
 }
 
 float Alignment::BaseX(float left, float right) const {

@@ -10,10 +10,6 @@ class Alignment final : public engine::Component {
 
   static void Describe(engine::Fields<Alignment>& fields);
 
-  /// How much a canvas of the usual reference size shrinks its controls on this screen, against the camera's view:
-  /// 1 on screens as wide as the reference or wider, less on squarer ones.
-  static float CanvasShrink();
-
   void SetAlignment();
 
  private:
@@ -30,9 +26,4 @@ class Alignment final : public engine::Component {
   bool isUpdate = false;
   /// Measures from the part of the screen that no camera cut-out covers, as the controls of a canvas's "Safe" do.
   bool safeArea = false;
-  /// Shrinks its object and its offsets as a canvas shrinks its controls, so that a button among the sprites keeps
-  /// the size and place of one on a canvas.
-  bool likeCanvas = false;
-
-  float shrunk = 1;  // the share of its authored scale that it has now
 };

@@ -3,6 +3,7 @@
 #include "game/kit/alignment.h"
 #include "game/kit/aspect_manager.h"
 #include "game/kit/decor.h"
+#include "game/kit/edge_button.h"
 #include "game/kit/fill_bar.h"
 #include "game/kit/finger_demo.h"
 #include "game/kit/finger_manager.h"
@@ -22,7 +23,7 @@
 void RegisterKit(engine::Registry& registry) {
   registry.Add<HintScript, ShakeHint, Qor_Tutorials::Finger, Tutorial::TutorialManager>();
   registry.Add<Test, TestBtn, InterfaceAnimationController>();
-  registry.Add<Alignment, AspectAction, AspectCamera, AspectObject, MultiScaleCamera>();
+  registry.Add<Alignment, AspectAction, AspectCamera, AspectObject, EdgeButton, MultiScaleCamera>();
   registry.Add<FillBar, Indicator, Outline, outline_res, SoundCue, SpriteButton>();
   registry.Add<AutoDestroy, DedTime, PoolManager, RandomSkeletonAnimation, SkeletonsRandomSkinsController,
                TimedEventCaller>();

@@ -47,14 +47,16 @@ class EdgeButtonsTest : public testing::TestWithParam<Pixels> {
     app.Restart();
   }
 
-  /// The shared home's rectangle in a scene of its own, in pixels.
-  Box SharedHome() {
-    app.StartWith("[{name: Main Camera, at: [0, 0, -10], with: {Camera: , ui.Router: }}, {template: shell/home}]");
+  /// The rectangle of a shared button in a scene of its own, in pixels.
+  Box Shared(std::string_view template_name, std::string_view button) {
+    app.StartWith(fmt::format(
+        "[{{name: Main Camera, at: [0, 0, -10], with: {{Camera: , ui.Router: }}}}, {{template: {}}}]", template_name));
     app.Frames(2);
-    const Box box = robot.Find("Home")->Get<ui::Rect>()->WorldBox();
+    const Box box = robot.Find(button)->Get<ui::Rect>()->WorldBox();
     app.Restart();
     return box;
   }
+  Box SharedHome() { return Shared("shell/home", "Home"); }
 
   void Enter(Layout layout) {
     Prefs::SetInt(visit_count::kKey, 2);
@@ -89,6 +91,8 @@ class EdgeButtonsTest : public testing::TestWithParam<Pixels> {
 
 TEST_P(EdgeButtonsTest, TheHomeOfEveryLayoutIsTheSharedHomeInSizeAndPlace) {
   const Box shared = SharedHome();
+  // A squarer screen shrinks a canvas's controls, but not the buttons in its corners.
+  EXPECT_NEAR(shared.Size().x / float(GetParam().y), 136.f / 720, 1e-3);
   Enter(Layout::Garage);
   for (Layout layout : {Layout::Garage, Layout::DressUp, Layout::Road, Layout::Fire}) {
     GameManager::Instance->LayoutTransition(layout);
@@ -100,8 +104,10 @@ TEST_P(EdgeButtonsTest, TheHomeOfEveryLayoutIsTheSharedHomeInSizeAndPlace) {
 }
 
 TEST_P(EdgeButtonsTest, TheRoadsButtonsClearTheCutOutAndWork) {
+  const Box pause = Shared("common/ui/pause", "Pause");
   Enter(Layout::Road);
   ExpectWithinReach({"Left edge/Home", "Controls/Pause", "Controls/Up", "Controls/Down"});
+  EXPECT_NEAR(DrawnBox(robot.Find("Controls/Pause")).Size().x, pause.Size().x, 2) << "as large as the flights' pause";
   robot.Tap(DrawnBox(robot.Find("Controls/Pause")).Center());
   robot.Until("time to stop", [] { return clock::Scale() == 0; });
   ExpectWithinReach({"Pause table/Leave", "Pause table/Resume", "Pause table/Restart"});

@@ -1,3 +1,4 @@
+#include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "game/kit/aspect_manager.h"
 #include "game/kit/extensions.h"
@@ -79,27 +80,47 @@ TEST_F(ViewKit, TheGuiCameraIsPreferredAndAPinFollowsIt) {
   EXPECT_THAT(At("Pin")->XY(), IsAt(7, -1));
 }
 
-TEST_F(ViewKit, APinCanKeepClearOfTheCutOutAndShrinkAsACanvasDoes) {
-  struct Case {
-    Pixels size;
-    Vec2 at;
-    float scale;
-  };
-  // A phone wider than 2:1 loses 60 pixels at the left; a squarer screen shrinks a canvas's controls.
-  const Case cases[] = {{{1600, 720}, {-100.f / 9 + 60.f / 72 + 1, 4}, 2},
-                        {{1280, 720}, {-80.f / 9 + 1, 4}, 2},
-                        {{1024, 768}, {-20.f / 3 + 0.75f, 4.25f}, 1.5f}};
-  for (const auto& [size, at, scale] : cases) {
+TEST_F(ViewKit, APinCanKeepClearOfTheCutOutAndKeepsItsSizeOnEveryScreen) {
+  // A phone wider than 2:1 loses 60 pixels at the left; the view is 10 units high on each of these.
+  const std::pair<Pixels, Vec2> cases[] = {{{1600, 720}, {-100.f / 9 + 60.f / 72 + 1, 4}},
+                                           {{1280, 720}, {-80.f / 9 + 1, 4}},
+                                           {{1024, 768}, {-20.f / 3 + 1, 4}}};
+  for (const auto& [size, at] : cases) {
     SCOPED_TRACE(size.x);
     app.Settings().device = "phone";
     UseScreen(size);
     Open(R"(
 - name: Pin
   scale: 2
-  with: {Alignment: {hAlign: left, vAlign: top, xOffset: 1, yOffset: -1, isUpdate: true, safeArea: true, likeCanvas: true}})");
+  with: {Alignment: {hAlign: left, vAlign: top, xOffset: 1, yOffset: -1, isUpdate: true, safeArea: true}})");
     app.Frames(3);
     EXPECT_THAT(At("Pin")->XY(), IsAt(at.x, at.y));
-    EXPECT_FLOAT_EQ(At("Pin")->LocalScale().x, scale);
+    EXPECT_FLOAT_EQ(At("Pin")->LocalScale().x, 2);
+  }
+}
+
+TEST_F(ViewKit, AnEdgeButtonKeepsItsShareOfTheScreensHeightWhereTheCanvasShrinks) {
+  Open(R"(
+- name: Canvas
+  with: {ui.Canvas: }
+  children:
+    - {name: Corner, at: [84, -84], with: {ui.Rect: {anchor: TopLeft, size: [136, 136]}, EdgeButton: }}
+    - {name: Middle, with: {ui.Rect: {size: [136, 136]}}})");
+  const auto box = [](std::string_view path) { return At(path)->Get<ui::Rect>()->WorldBox(); };
+  // Back and forth, so that a growth taken twice would show.
+  for (const Pixels& size : {Pixels{1024, 768}, Pixels{1280, 720}, Pixels{1600, 720}, Pixels{2048, 1536},
+                             Pixels{1024, 768}, Pixels{2400, 1080}}) {
+    SCOPED_TRACE(size.x);
+    screen::Resize(size);
+    app.Frames(2);
+    const float height = float(size.y), share = height / 720;
+    const Box corner = box("Canvas/Corner");
+    EXPECT_NEAR(corner.Size().x, 136 * share, 0.5f);
+    EXPECT_NEAR(corner.Center().x, 84 * share, 0.5f);
+    EXPECT_NEAR(height - corner.Center().y, 84 * share, 0.5f);
+    // The rest of the canvas still shrinks to keep its width on squarer screens.
+    const float shrink = std::min(float(size.x) / 1280, share);
+    EXPECT_NEAR(box("Canvas/Middle").Size().x, 136 * shrink, 0.5f);
   }
 }
 
