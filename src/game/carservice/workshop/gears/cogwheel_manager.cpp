@@ -104,7 +104,11 @@ void CogwheelManager::SetCogwheel(CogwheelController& wheel) {
     return wheel.TurnBackCogwheel();
   }
   axis->Mount(mounted);
-  if (axis->mainAxis) mounted->speed = static_cast<float>(kMotorTeeth / mounted->CogQuantity * Speed);
+  if (axis->mainAxis) {
+    // The motor turns a main wheel a whole number of times as fast as one of its own size: the remainder is dropped.
+    const int whole_ratio = kMotorTeeth / mounted->CogQuantity;
+    mounted->speed = static_cast<float>(whole_ratio * Speed);
+  }
   PassOnTurning();
   CheckGameOver();
   AudioController::PlaySound("cogwheel");

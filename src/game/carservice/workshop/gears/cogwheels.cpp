@@ -99,7 +99,8 @@ void TorqueScript::SetRadius(float join, float tooth, float rest_angle) {
 
 void TorqueScript::OnWake() {
   if (!point) return;
-  const auto step = static_cast<float>(360 / CogQuantity);  // in whole degrees
+  const int whole_degrees = 360 / CogQuantity;  // a tooth's step, the remainder dropped
+  const auto step = static_cast<float>(whole_degrees);
   if (!point_2) point_2 = CopyPoint("point_2", step / 2);
   for (int tooth = 1; tooth <= CogQuantity; ++tooth) {
     points_1.push_back(CopyPoint("point_1", step * static_cast<float>(tooth)));
