@@ -82,9 +82,7 @@ AnimatorClip::AnimatorClip(const Node& node, Object& object) : length_(TimeOfLas
   reader.ReadIfGiven(node, "length", length_);
   reader.ReadIfGiven(node, "loop", loops_);
   if (!(length_ > 0 || (length_ == 0 && !loops_))) node.Fail("this clip needs a \"length\" above 0");
-  // Each pass of a looping clip is played, however many fall into a frame.
-  if (length_ > 0 && length_ < 0.001f)
-    node.Fail("a clip must be a thousandth of a second long at least, or have no length");
+  CheckPassLength(node, length_);
 
   for (const Node& entry : node.Entries()) {
     if (IsPath(entry)) {

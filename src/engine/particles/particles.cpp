@@ -81,7 +81,9 @@ void Particles::OnLoaded() {
   if (pictures_.empty()) throw ContentError("an emitter needs at least one picture");
   if (!(life_.low > 0 && life_.high > 0)) throw ContentError("an emitter's life must be above 0");
   // Every pass of a looping emitter's bursts that falls into a frame is played, and every particle of a burst tried.
-  if (!(duration_ >= 0.001f)) throw ContentError("an emitter's duration must be at least a thousandth of a second");
+  if (!(duration_ >= kShortestPass)) {
+    throw ContentError("an emitter's duration must be at least a thousandth of a second");
+  }
   const auto too_many = [](int count) { return count < 0 || static_cast<std::size_t>(count) > kMostParticles; };
   if (too_many(burst_) || std::ranges::any_of(bursts_, too_many, &Burst::count)) {
     throw ContentError(fmt::format("a burst must be of 0 to {} particles", kMostParticles));

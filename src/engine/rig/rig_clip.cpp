@@ -49,9 +49,7 @@ RigClip::RigClip(const Node& node, const RigFile& file) : name_(node.Key()), lin
     reader.ReadIfGiven(node, "length", length_);
     reader.ReadIfGiven(node, "speed", speed_);
     if (!(length_ >= 0 && speed_ > 0)) node.Fail("a clip's speed must be above 0, and its length no less");
-    // Each pass of a looping clip is played and reported, however many fall into a frame.
-    if (Length() > 0 && Length() < 0.001f)
-      node.Fail("a clip must be a thousandth of a second long at least, or have no length");
+    CheckPassLength(node, Length());  // and each pass that falls into a frame is reported
   }
   for (const Node& entry : entries) {
     if (!IsSetting(entry.Key())) ReadChannel(entry, file);

@@ -42,6 +42,12 @@ void RequireLength(const Node& node, float length) {
 
 }  // namespace
 
+void CheckPassLength(const Node& clip, float length) {
+  if (length > 0 && length < kShortestPass) {
+    clip.Fail("a clip must be a thousandth of a second long at least, or have no length");
+  }
+}
+
 float ReadKeyTime(const Node& entry) {
   const auto time = ParseNumber<float>(FirstWord(entry.Key()));
   if (!time || !std::isfinite(*time)) entry.Fail("expected a time, not \"{}\"", entry.Key());

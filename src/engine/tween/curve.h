@@ -72,6 +72,13 @@ float ReadKeyTime(const Node& entry);
 /// The latest time among the keys of a map, which need not all be times; 0 for any other node.
 float LastKeyTime(const Node& node);
 
+/// The shortest pass, in seconds, of what may repeat: each pass that falls into a frame is played, so a shorter one
+/// would play thousands a frame.
+constexpr float kShortestPass = 0.001f;
+
+/// Fails unless a clip that repeats `length` seconds is of no length or of `kShortestPass` at least.
+void CheckPassLength(const Node& clip, float length);
+
 /// Calls `step(time, value)` for the keys of something that cannot be blended, written like a curve: by time, as a list
 /// whose items share `length` evenly, or as one value.
 template <class Step>

@@ -142,6 +142,7 @@ TEST_F(Animators, MistakesInFilesAndCodeAreLogged) {
       {"{next: Nowhere}", "no state \"Nowhere\""},
       {"{next: {to: Only, when: ready}}", "not among the parameters"},
       {"{loop: true}", "needs a \"length\""},
+      {"{loop: true, length: 0.0005}", "a thousandth of a second"},
   };
   for (int i = 0; const auto& [state, complaint] : kCases) {
     const std::string name = fmt::format("bad{}", i++);

@@ -195,6 +195,7 @@ TEST_F(Rigs, AMistakeInAFileNamesItsLine) {
       {"clips: {Kick: {leg.turn: 1}}", "no bone \"leg\""},
       {"clips: {Kick: {arm.spin: 1}}", "not \"spin\""},
       {"clips: {Kick: {arm.turn: {sway: 5}}}", "needs a \"length\""},
+      {"clips: {Kick: {arm.turn: 1, length: 0.01, speed: 20}}", "a thousandth of a second"},
       {"clips: {Kick: {mouth.show: wide}}", "not among"},
       {"clips: {Kick: Kick}", "no clip \"Kick\""},
   };
