@@ -10,6 +10,11 @@ Pixels Size();
 inline int Width() { return Size().x; }
 inline int Height() { return Size().y; }
 inline float Aspect() { return static_cast<float>(Width()) / static_cast<float>(Height()); }
+/// Pixels to a unit of a layout `reference` units in size that is scaled to show whole, keeping its shape.
+inline float ScaleToShow(Vec2 reference) {
+  const Vec2 scales = Vec2(Size()) / reference;
+  return std::min(scales.x, scales.y);
+}
 
 /// The window's call.
 void Resize(Pixels size);

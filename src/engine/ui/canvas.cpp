@@ -103,10 +103,7 @@ void Canvas::SetReference(Vec2 reference) {
   Fit();
 }
 
-float Canvas::PixelScale() const {
-  const Vec2 scales = Vec2(screen::Size()) / Outermost().reference_;
-  return std::min(scales.x, scales.y);
-}
+float Canvas::PixelScale() const { return screen::ScaleToShow(Outermost().reference_); }
 
 void Canvas::FitSize() {
   if (PixelScale() <= 0) return;

@@ -66,9 +66,8 @@ void Ads::SetBannerPosition(BannerPosition position) {
 }
 
 Box Ads::BannerBox() const {
-  const Vec2 scale = Vec2(screen::Size()) / kReference;
   const Vec2 size =
-      (settings.banner_size == BannerSize::Wide ? kWideBanner : kStandardBanner) * std::min(scale.x, scale.y);
+      (settings.banner_size == BannerSize::Wide ? kWideBanner : kStandardBanner) * screen::ScaleToShow(kReference);
   const Box safe = Device::Current().SafeArea();
   const Vec2 corner = safe.min + (safe.Size() - size) * AnchorOf(banner_position_);
   return {corner, corner + size};
