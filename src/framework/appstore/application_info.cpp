@@ -53,6 +53,20 @@ void OnCurrentInfoUpdated(const std::optional<ApplicationInfo>& info) {
   }
 }
 
+/// Throws unless it is an object whose members are of the right types.
+ApplicationInfo ReadListing(const Json& json) {
+  if (!json.is_object()) throw std::runtime_error("the listing is not a JSON object");
+  ApplicationInfo info;
+  for (const auto& [key, member] : kTexts) {
+    const auto value = json.find(key);
+    if (value == json.end() || value->is_null()) continue;
+    info.*member = value->is_number() ? value->dump() : value->get<std::string>();  // the lookup's ids are numbers
+  }
+  info.ipadScreenshotUrls = json.value("ipadScreenshotUrls", info.ipadScreenshotUrls);
+  info.updateDisabled = json.value("updateDisabled", false);
+  return info;
+}
+
 void EndRefresh(const std::optional<ApplicationInfo>& info) {
   state->refresh = nullptr;
   state->onLoaded.InvokeAndClear(info);
@@ -89,18 +103,15 @@ std::shared_ptr<engine::Request> ApplicationInfo::UpdateCurrent(OnLoaded result,
   return state->refresh = loader.LoadAppInfo(address_of(device.app_id, engine::SystemLanguage::English));
 }
 
-ApplicationInfo ApplicationInfo::FromJson(std::string_view text) {
-  const auto json = Json::parse(text);
-  if (!json.is_object()) throw std::runtime_error("the listing is not a JSON object");
-  ApplicationInfo info;
-  for (const auto& [key, member] : kTexts) {
-    const auto value = json.find(key);
-    if (value == json.end() || value->is_null()) continue;
-    info.*member = value->is_number() ? value->dump() : value->get<std::string>();  // the lookup's ids are numbers
-  }
-  info.ipadScreenshotUrls = json.value("ipadScreenshotUrls", info.ipadScreenshotUrls);
-  info.updateDisabled = json.value("updateDisabled", false);
-  return info;
+ApplicationInfo ApplicationInfo::FromJson(std::string_view text) { return ReadListing(Json::parse(text)); }
+
+std::vector<ApplicationInfo> ApplicationInfo::FromLookup(std::string_view text) {
+  const Json lookup = Json::parse(text);
+  const Json& results = lookup.at("results");
+  if (!results.is_array()) throw std::runtime_error("the lookup's results are not a JSON array");
+  std::vector<ApplicationInfo> infos;
+  for (const Json& result : results) infos.push_back(ReadListing(result));
+  return infos;
 }
 
 std::string ApplicationInfo::ToJson() const {

@@ -29,6 +29,8 @@ struct ApplicationInfo {
 
   /// Reads a listing from JSON text. Throws unless it is an object whose members are of the right types.
   static ApplicationInfo FromJson(std::string_view text);
+  /// Reads the listings of a lookup's answer, an object whose `results` are listings. Throws as `FromJson` does.
+  static std::vector<ApplicationInfo> FromLookup(std::string_view text);
   std::string ToJson() const;
 
   const std::string& name() const { return trackName; }

@@ -1,7 +1,5 @@
 #include "framework/appstore/application_info_loader.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "framework/appstore/page_reader.h"
@@ -120,9 +118,8 @@ std::optional<ApplicationInfo> ApplicationInfoLoader::ParseAndroidPage(std::stri
 }
 
 std::optional<ApplicationInfo> ApplicationInfoLoader::ParseiOSPage(std::string_view body) {
-  const auto lookup = nlohmann::json::parse(body);
-  const auto& results = lookup.at("results");
-  if (!results.empty()) return ApplicationInfo::FromJson(results.at(0).dump());
+  const std::vector<ApplicationInfo> results = ApplicationInfo::FromLookup(body);
+  if (!results.empty()) return results.front();
   engine::log::Error("AppiOSLookup is empty");
   return std::nullopt;
 }
