@@ -31,7 +31,6 @@ class Window final : public engine::Component {
   void WindowTap();
 
   bool Fire_t() const { return fire_t; }
-  bool Smoke_t() const { return smoke_t; }
   /// An animal waits for the ladder.
   bool Personage_t() const { return personage_t; }
   /// The ladder is on its way, so the animal waits no more.
