@@ -3,7 +3,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string_view>
+
+#include "engine/core/log.h"
+#include "engine/core/run.h"
 
 /// What libFuzzer calls with each input.
 #define NUBBA_FUZZ_INPUT(bytes)                                                       \
@@ -20,3 +24,15 @@ inline void Expect(bool holds, const char* promise) {
   std::fprintf(stderr, "broken: %s\n", promise);
   std::abort();
 }
+
+/// A run of the game with its data in `data_dir` that prints only faults. What a reader turns down is logged, and
+/// printing that for every input would slow the search.
+class QuietRun {
+ public:
+  explicit QuietRun(const std::filesystem::path& data_dir) : run_({.data_dir = data_dir}) {
+    engine::log::PrintFrom(engine::log::Severity::Fault);
+  }
+
+ private:
+  engine::Run run_;
+};

@@ -3,9 +3,7 @@
 
 #include <fstream>
 
-#include "engine/core/log.h"
 #include "engine/core/prefs.h"
-#include "engine/core/run.h"
 #include "engine/core/temporary_folder.h"
 #include "tests/fuzz/fuzz.h"
 
@@ -15,15 +13,13 @@ NUBBA_FUZZ_INPUT(bytes) {
   std::filesystem::remove(data_dir / "prefs.spare");
   std::ofstream(data_dir / "prefs", std::ios::binary | std::ios::trunc) << bytes;
   {
-    const engine::Run run({.data_dir = data_dir});
-    engine::log::PrintFrom(engine::log::Severity::Fault);  // what is turned down, for every input
+    const QuietRun run(data_dir);
     static_cast<void>(engine::Prefs::GetInt(bytes));
     engine::Prefs::SetString("added", bytes);
     engine::Prefs::Save();
   }
   std::filesystem::remove(data_dir / "prefs.damaged");
-  const engine::Run run({.data_dir = data_dir});
-  engine::log::PrintFrom(engine::log::Severity::Fault);  // what is turned down, for every input
+  const QuietRun run(data_dir);
   Expect(engine::Prefs::GetString("added") == bytes, "a saved text reads back");
   Expect(!std::filesystem::exists(data_dir / "prefs.damaged"), "a saved file is whole");
 }

@@ -7,8 +7,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/log.h"
-#include "engine/core/run.h"
 #include "engine/core/temporary_folder.h"
 #include "engine/device/services/remote_values.h"
 #include "services/remoteconfig/remote_config_service.h"
@@ -18,8 +16,7 @@ namespace {
 
 engine::RemoteValues::Values Served(const std::filesystem::path& data_dir, std::string_view json) {
   std::ofstream(data_dir / "remote-values.json", std::ios::binary | std::ios::trunc) << json;
-  const engine::Run run({.data_dir = data_dir});
-  engine::log::PrintFrom(engine::log::Severity::Fault);  // what is turned down, for every input
+  const QuietRun run(data_dir);
   return engine::RemoteValues().served;
 }
 

@@ -5,8 +5,6 @@
 
 #include <stdexcept>
 
-#include "engine/core/log.h"
-#include "engine/core/run.h"
 #include "engine/core/temporary_folder.h"
 #include "framework/appstore/application_info_loader.h"
 #include "tests/fuzz/fuzz.h"
@@ -17,9 +15,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   // An Android page that cannot be read is set down in the working folder.
   static const engine::TemporaryFolder folder;
   Expect(chdir(folder.Path().c_str()) == 0, "the fuzzer can work in a folder of its own");
-  // What is turned down is logged; printed for every input, that would slow the search.
-  static const engine::Run run({.data_dir = folder.Path()});
-  engine::log::PrintFrom(engine::log::Severity::Fault);
+  static const QuietRun run(folder.Path());
   return 0;
 }
 
