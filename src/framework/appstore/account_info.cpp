@@ -16,21 +16,21 @@ PageReader ListOfApps(std::string_view body, std::size_t head_bytes, std::size_t
   return PageReader(body.substr(head_bytes, body.size() - head_bytes - foot_bytes));
 }
 
-std::optional<std::string> ParseAndroidPage(std::string_view body) {
-  PageReader page = ListOfApps(body, 190'000, 20'000);
+}  // namespace
+
+std::optional<std::string> AccountInfo::ParseAndroidPage(std::string_view body) {
+  PageReader page = ListOfApps(body, kAndroidHead, kAndroidFoot);
   if (!page.SkipPast("<a href=\"/store/apps/details?id=")) return std::nullopt;
   return page.ReadUpTo("\"");
 }
 
-std::optional<std::string> ParseiOSPage(std::string_view body) {
-  PageReader page = ListOfApps(body, 15'000, 85'000);
+std::optional<std::string> AccountInfo::ParseiOSPage(std::string_view body) {
+  PageReader page = ListOfApps(body, kiOSHead, kiOSFoot);
   if (!page.SkipPast(Store::Current().ios_site + "/us/app/") || !page.SkipPast("&quot;targetId&quot;:&quot;")) {
     return std::nullopt;
   }
   return page.ReadUpTo("&quot;");
 }
-
-}  // namespace
 
 std::shared_ptr<engine::Request> AccountInfo::LoadMostImportantApp(std::string_view accountId) const {
   const Store& store = Store::Current();
