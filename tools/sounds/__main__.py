@@ -25,6 +25,27 @@ def render(sound, resources):
         return False, f"{sound.place}: {sound.resource}: {error}"
 
 
+def measure(sound, resources):
+    """Returns whether it is level, and the line to print."""
+    heard_loudness, heard_peak, faults = mastering.measure(sound, resources)
+    if faults:
+        return False, f"{sound.place}: {sound.resource}: {'; '.join(faults)}"
+    figures = f"{heard_loudness:6.1f} LUFS (of {sound.style.loudness:5.1f}), peak {heard_peak:5.1f} dBTP"
+    return True, f"{figures}  {sound.resource}"
+
+
+def measure_all(sounds, resources, jobs):
+    """Returns the clips that are not level."""
+    failures = []
+    with ProcessPoolExecutor(jobs) as pool:
+        for level, line in pool.map(measure, sounds, [resources] * len(sounds)):
+            if level:
+                print(line, flush=True)
+            else:
+                failures.append(line)
+    return failures
+
+
 def render_all(sounds, resources, jobs):
     """Returns the failures."""
     failures = []
@@ -49,6 +70,7 @@ def parse_arguments():
     parser.add_argument("--jobs", type=int, default=os.cpu_count())
     parser.add_argument("--check", action="store_true", help="render nothing; fail if anything is out of date")
     parser.add_argument("--prune", action="store_true", help="delete the Ogg files that have no source")
+    parser.add_argument("--levels", action="store_true", help="measure the stored files too; fail if one is not level")
     arguments = parser.parse_args()
     if arguments.only and not arguments.only.exists():
         parser.error(f"{arguments.only} does not exist")
@@ -70,6 +92,8 @@ def main():
         failures += [f"{sound.place}: {sound.resource} is out of date; run `make sounds`" for sound in stale]
     else:
         failures += render_all(stale, resources, arguments.jobs)
+    if arguments.levels:
+        failures += measure_all([sound for sound in chosen if sound not in stale], resources, arguments.jobs)
 
     # The file of a source that could not be read would pass for an orphan.
     for file in [] if problems else orphans(sounds, resources):

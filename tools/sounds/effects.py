@@ -61,9 +61,20 @@ class Mix:
         return mix.faded(SEAM, SEAM, curve=0.5).folded(mix.seconds - SEAM)
 
 
+# SoX draws these shapes as a flat line, which no one hears, when they sweep downwards by `/`.
+FLAT_WHEN_FALLING = re.compile(r"\b(square|triangle|sawtooth|trapezium|exp) +(\d+(?:\.\d+)?)/(\d+(?:\.\d+)?)\b")
+
+
+def parse_synthesis(text):
+    for shape, start, end in FLAT_WHEN_FALLING.findall(text):
+        if float(end) < float(start):
+            raise SoundError(f"SoX makes '{shape} {start}/{end}' silent; sweep down with '{shape} {start}-{end}'")
+    return Synthesis(tuple(text.split()))
+
+
 def parse_source(text, earlier):
     if text.startswith("synth "):
-        return Synthesis(tuple(text.split()))
+        return parse_synthesis(text)
     if like := re.fullmatch(r"like (.+)", text):
         if like[1] not in earlier:
             raise SoundError(f"no effect '{like[1]}' above this line")

@@ -8,7 +8,7 @@ from pathlib import Path
 
 from audio import SoundError
 from effects import Mix
-from mastering import EFFECT, TUNE, VOICE, Style
+from mastering import EFFECT, LOWEST, TUNE, VOICE, Style
 from music import Score
 from speech import VOICES, Speech
 
@@ -41,6 +41,8 @@ def make_sound(place, heading, style, recipe, language=None):
         if option in ("loop", "once"):
             style = replace(style, loop=option == "loop")
         elif re.fullmatch(r"[+-]\d+dB", option):
+            if int(option[:-2]) < LOWEST:
+                raise SoundError(f"a clip may be set {-LOWEST} dB under the others at most, or the music hides it")
             style = replace(style, loudness=style.loudness + int(option[:-2]))
         else:
             raise SoundError(f"no option '{option}'; there are loop, once and levels such as -6dB")
