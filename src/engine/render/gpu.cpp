@@ -56,6 +56,20 @@ void Stream(GLenum buffer, std::span<const T> items) {
 
 void SetUniform(GLint location, const Box& box) { glUniform4f(location, box.min.x, box.min.y, box.max.x, box.max.y); }
 
+/// Transparent, and made as `Gpu::Upload` makes a texture, with its smaller levels if asked.
+GLuint MakeRehearsalTexture(int side, bool with_smaller_levels) {
+  const std::vector<std::uint32_t> texels(static_cast<std::size_t>(side * side));
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, sheet::kSmallerLevels);
+  for (int level = 0; level <= (with_smaller_levels ? sheet::kSmallerLevels : 0); ++level)
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, side >> level, side >> level, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 texels.data());
+  return texture;
+}
+
 unsigned FeaturesOf(const Batcher::Batch& batch) {
   unsigned features = 0;
   if (batch.shrunken) features |= kShrunken;
@@ -87,6 +101,7 @@ Gpu::Gpu() {
   DescribeAttribute(4, 1, GL_FLOAT, offsetof(GpuVertex, field_edge));
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_DITHER);
+  Rehearse();
 }
 
 Gpu::~Gpu() {
@@ -153,6 +168,44 @@ void Gpu::Apply(const Batcher::Batch& batch) {
     glUniform4f(program.outline_color, color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glUniform2f(program.outline_reach, state.outline_reach.x, state.outline_reach.y);
   }
+}
+
+// A driver may finish a program only at its first draw, and only for the kind of texture and the blending that it
+// is drawn with; drawing in software, that takes longer than a frame. So the ways in which nearly every screen draws,
+// pictures with and without blending, pictures drawn small and text, are each drawn once here, unseen, before the
+// first picture, with textures like those that they will meet.
+void Gpu::Rehearse() {
+  // Atlas pages have any size; the font's page, a power of two. Smaller levels are made by hand, as the driver's own
+  // way to make them needs a program of its own, which costs more than all of these together.
+  const GLuint page = MakeRehearsalTexture(12, false), shrunken_page = MakeRehearsalTexture(12, true),
+               font_page = MakeRehearsalTexture(8, false);
+
+  // The empty scissor box lets no pixel change; the driver readies the program all the same.
+  const std::array<GpuVertex, 3> triangle{{{{-1, -1, 0, 1}, {0, 0}, {0, 0}, 0, 0.5f},
+                                           {{-0.99f, -1, 0, 1}, {1, 0}, {1, 0}, 0, 0.5f},
+                                           {{-1, -0.99f, 0, 1}, {0, 1}, {0, 1}, 0, 0.5f}}};
+  const std::array<std::uint32_t, 3> indices{0, 1, 2};
+  Stream(GL_ARRAY_BUFFER, std::span<const GpuVertex>(triangle));
+  Stream(GL_ELEMENT_ARRAY_BUFFER, std::span<const std::uint32_t>(indices));
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(0, 0, 0, 0);
+  glActiveTexture(GL_TEXTURE0 + kPictureUnit);
+
+  struct Rehearsal {
+    unsigned features;
+    bool blended;
+    GLuint texture;
+  };
+  for (const Rehearsal rehearsal : {Rehearsal{0, false, page}, Rehearsal{0, true, page},
+                                    Rehearsal{kShrunken, true, shrunken_page}, Rehearsal{kField, true, font_page}}) {
+    glUseProgram(ProgramWith(rehearsal.features).name);
+    (rehearsal.blended ? glEnable : glDisable)(GL_BLEND);
+    glBindTexture(GL_TEXTURE_2D, rehearsal.texture);
+    glBindSampler(kPictureUnit, rehearsal.features & kShrunken ? shrunken_sampler_ : plain_sampler_);
+    glDrawElements(GL_TRIANGLES, indices.size(), GL_UNSIGNED_INT, nullptr);
+  }
+  glFinish();
+  for (const GLuint texture : {page, shrunken_page, font_page}) glDeleteTextures(1, &texture);
 }
 
 const Gpu::Program& Gpu::ProgramWith(unsigned features) {

@@ -33,6 +33,7 @@ class Gpu final : public Tracked {
   };
 
   const Program& ProgramWith(unsigned features);
+  void Rehearse();
   void Bind(Texture& texture, unsigned unit, bool shrunken);
   void Apply(const Batcher::Batch& batch);
 
