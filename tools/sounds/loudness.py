@@ -79,9 +79,14 @@ def true_peak(audio):
     return max(decibels(upsampled.peak / scale), decibels(audio.peak))
 
 
-def limited(audio, ceiling, lookahead=0.0015, release=0.08):
+def limited(audio, ceiling, lookahead=0.0015, release=0.08, loop=False):
     """With its peaks held under `ceiling` (dBFS): the gain falls smoothly in the `lookahead` seconds before a peak
-    and comes back within about `release` seconds after it, so short peaks are tamed without a click."""
+    and comes back within about `release` seconds after it, so short peaks are tamed without a click.
+    A `loop` is limited as it plays, round and round, so that its gain matches where its end meets its beginning."""
+    if loop:
+        size = len(audio.samples)
+        thrice = limited(replace(audio, samples=audio.samples * 3), ceiling, lookahead, release)
+        return replace(audio, samples=thrice.samples[size : 2 * size])
     top = amplitude(ceiling)
     channels = audio.channels
     frames = len(audio.samples) // channels

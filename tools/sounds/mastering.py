@@ -68,7 +68,7 @@ def levelled(audio, sound, draft):
         if squeezed > MOST_LIMITING:
             raise SoundError(f"it is too peaky to reach {target} LUFS: give it a longer body, or a lower level option")
         if squeezed:
-            loud = loudness.limited(loud, ceiling, release=release)
+            loud = loudness.limited(loud, ceiling, release=release, loop=sound.style.loop)
         heard = encode(loud, sound, draft)
         heard_loudness, heard_peak = loudness.integrated(heard), loudness.true_peak(heard)
         if heard_peak > TRUE_PEAK:

@@ -102,6 +102,18 @@ class LoudnessTest(unittest.TestCase):
         self.assertEqual(held.samples[40000:], clicks[40000:])
 
 
+    def test_a_loop_is_limited_across_its_seam(self):
+        # A peak at the very end of a loop is followed, as it plays, by its beginning.
+        tone = sine(300, -20, seconds=0.5)
+        clicks = array("f", tone.samples)
+        clicks[-1] = 0.9
+        once = loudness.limited(Audio(clicks, tone.rate), -12)
+        looped = loudness.limited(Audio(clicks, tone.rate), -12, loop=True)
+        self.assertEqual(once.samples[:100], clicks[:100])
+        self.assertTrue(all(abs(held) < abs(plain) for held, plain in zip(looped.samples[1:100], clicks[1:100])))
+        self.assertLess(decibels(looped.peak), -11.999)
+
+
 class LevellingTest(unittest.TestCase):
     def test_a_peaky_clip_is_limited_to_reach_its_loudness_under_the_ceiling(self):
         content = Path(self.enterContext(tempfile.TemporaryDirectory()))
