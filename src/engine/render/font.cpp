@@ -3,9 +3,12 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <future>
+#include <atomic>
+#include <exception>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -176,7 +179,7 @@ void Font::Prepare(std::span<const char32_t> codes) {
     char32_t code;
     std::unique_ptr<Coverage> coverage;
     std::vector<Pixels> edge;
-    std::future<std::optional<Field>> field;
+    std::optional<Field> field;
   };
   std::vector<Work> work;
   for (const char32_t code : codes) {
@@ -187,19 +190,31 @@ void Font::Prepare(std::span<const char32_t> codes) {
     std::vector<Pixels> edge = coverage->Edge();
     work.push_back({code, std::move(coverage), std::move(edge), {}});
   }
-  for (Work& each : work) {
-    // One letter alone is measured here, without a thread.
-    const auto policy = work.size() > 1 ? std::launch::async : std::launch::deferred;
-    each.field = std::async(policy, [&each]() -> std::optional<Field> {
-      if (each.edge.empty()) return std::nullopt;
-      return Field(*each.coverage, each.edge);
-    });
+  // Each thread, this one too, takes the next letter that no other has taken.
+  std::atomic<std::size_t> next = 0;
+  std::exception_ptr failure;
+  std::mutex failing;
+  const auto measure = [&] {
+    for (std::size_t index; (index = next++) < work.size();) {
+      Work& each = work[index];
+      if (each.edge.empty()) continue;
+      try {
+        each.field.emplace(*each.coverage, each.edge);
+      } catch (...) {
+        const std::scoped_lock lock(failing);
+        failure = std::current_exception();
+      }
+    }
+  };
+  {
+    const std::size_t threads = std::min<std::size_t>(work.size(), std::thread::hardware_concurrency());
+    std::vector<std::jthread> helpers;
+    for (std::size_t i = 1; i < threads; ++i) helpers.emplace_back(measure);
+    measure();
   }
+  if (failure) std::rethrow_exception(failure);
   // In the order given, so that the pages are laid out as they would be one letter at a time.
-  for (Work& each : work) {
-    const std::optional<Field> field = each.field.get();
-    glyphs_[each.code] = field ? Place(each.code, *field) : Glyph{};
-  }
+  for (const Work& each : work) glyphs_[each.code] = each.field ? Place(each.code, *each.field) : Glyph{};
 }
 
 Font::Glyph Font::Place(char32_t code, const Field& field) {
