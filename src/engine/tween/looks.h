@@ -42,17 +42,6 @@ Tween AnchoredMoveTo(const Rect& rect, Vec2 position, float seconds) {
   return To(*rect, &TargetOf<Rect>::AnchoredPosition, &TargetOf<Rect>::SetAnchoredPosition, position, seconds);
 }
 
-Tween AnchoredMoveAxisTo(auto& rect, int axis, float to, float seconds) {
-  const auto set = [&rect, axis](float value) {
-    Vec2 position = rect.AnchoredPosition();
-    position[axis] = value;
-    rect.SetAnchoredPosition(position);
-  };
-  return To(
-      &rect, [&rect, axis] { return rect.AnchoredPosition()[axis]; }, set, to, seconds);
-}
-Tween AnchoredMoveXTo(const auto& rect, float x, float seconds) { return AnchoredMoveAxisTo(*rect, 0, x, seconds); }
-
 /// The own size of a `ui::Rect`.
 template <class Rect>
 Tween SizeTo(const Rect& rect, Vec2 size, float seconds) {

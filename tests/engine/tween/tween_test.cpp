@@ -199,13 +199,12 @@ TEST_F(Tweens, ReachWhatComponentsShow) {
   tween::FadeTo(group, 0, 0.2f);
   tween::FillTo(image, 0.1f, 0.2f);
   tween::AnchoredMoveTo(rect, {3, 4}, 0.2f);
-  tween::AnchoredMoveXTo(rect, 9, 0.2f);
   tween::SizeTo(rect, {20, 30}, 0.2f);
   app.Wait(0.2f);
   EXPECT_EQ(image->color, kBlack.WithAlpha(0.5f));
   EXPECT_EQ(group->alpha, 0);
   EXPECT_EQ(image->FillAmount(), 0.1f);
-  EXPECT_EQ(rect->AnchoredPosition(), Vec2(9, 4));
+  EXPECT_EQ(rect->AnchoredPosition(), Vec2(3, 4));
   EXPECT_EQ(rect->Size(), Vec2(20, 30));
 }
 
