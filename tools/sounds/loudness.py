@@ -13,6 +13,7 @@ STEP = 0.1  # seconds between the starts of two blocks
 ABSOLUTE_GATE = -70  # LUFS; a block below it is silence
 RELATIVE_GATE = -10  # LU under the mean of the blocks that sound; a block below it is a pause
 OVERSAMPLING = 4  # enough to find the peaks between samples to a fraction of a decibel
+SMALL_SPEAKER = 200  # hertz under which a phone's loudspeaker gives less and less
 
 
 def k_weighting(rate):
@@ -40,11 +41,13 @@ def _through_at_scale(audio, effects, rate=None):
     return Audio.from_sox(audio.as_sox_input, rate or audio.rate, audio.channels, effects, feed), scale
 
 
-def integrated(audio):
-    """The loudness in LUFS of the blocks that sound, pauses left out; a clip shorter than a block is one block."""
+def integrated(audio, on_small_speaker=False):
+    """The loudness in LUFS of the blocks that sound, pauses left out; a clip shorter than a block is one block.
+    `on_small_speaker` leaves out what a phone's or a tablet's loudspeaker hardly plays."""
     if decibels(audio.peak) < -120:
         return -math.inf
-    weighted, scale = _through_at_scale(audio, k_weighting(audio.rate))
+    small = ["highpass", SMALL_SPEAKER] if on_small_speaker else []
+    weighted, scale = _through_at_scale(audio, [*small, *k_weighting(audio.rate)])
     frames = len(weighted.samples) // weighted.channels
     step = round(STEP * audio.rate)
     # The power of each step, summed over the channels.

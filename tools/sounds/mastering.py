@@ -15,6 +15,7 @@ TOLERANCE = 0.5  # LU by which a stored clip may miss its loudness
 LOWEST = -8  # dB by which an option may set a clip under its kind; any lower and it is lost under the music
 MOST_LIMITING = 12  # dB; past that, a knock is flattened into a buzz
 SHORTEST_RELEASE = 0.005  # seconds in which the limiter lets go; any sooner and it distorts
+MOST_RUMBLE = 5  # LU by which a clip may be quieter on a phone's loudspeaker than on headphones
 
 
 @dataclass(frozen=True)
@@ -51,6 +52,13 @@ def encode(audio, sound, file):
     return Audio.from_sox([file], audio.rate, audio.channels)
 
 
+def rumble_fault(heard, heard_loudness):
+    lost = heard_loudness - loudness.integrated(heard, on_small_speaker=True)
+    if lost > MOST_RUMBLE:
+        return f"a phone's loudspeaker plays it {lost:.0f} LU quieter, as it is mostly rumble; give it a higher layer"
+    return None
+
+
 def levelled(audio, sound, draft):
     """Encodes the sound at its loudness, its peaks limited where that would take them over the ceiling.
     Returns it as a player will hear it, its loudness and true peak, and how many decibels the limiter took off."""
@@ -76,6 +84,8 @@ def levelled(audio, sound, draft):
             tried = None
             continue
         if abs(heard_loudness - target) <= TOLERANCE / 2:
+            if rumble := rumble_fault(heard, heard_loudness):
+                raise SoundError(rumble)
             return heard, heard_loudness, heard_peak, squeezed
         # Where the limiter takes back most of a raise, it lets go sooner: a short knock is all peak.
         slope = 1
@@ -115,4 +125,6 @@ def measure(sound, resources):
         faults.append(f"its loudness is {heard_loudness:.1f} LUFS instead of {sound.style.loudness}")
     if heard_peak > TRUE_PEAK:
         faults.append(f"it peaks at {heard_peak:.1f} dBTP, over {TRUE_PEAK}")
+    if rumble := rumble_fault(heard, heard_loudness):
+        faults.append(rumble)
     return heard_loudness, heard_peak, faults

@@ -143,6 +143,16 @@ class LevellingTest(unittest.TestCase):
         done = subprocess.run(render, capture_output=True, text=True)
         self.assertIn("TestSounds/tick: it is too peaky to reach -18 LUFS", done.stderr)
 
+    def test_a_clip_of_rumble_alone_is_refused_since_a_tablet_would_hardly_play_it(self):
+        content = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        (content / "a.effects").write_text("/TestSounds/rumble = synth 1 brownnoise lowpass 150\n")
+        render = [sys.executable, "-B", ROOT / "tools/sounds", "--content", content, "--jobs", "1"]
+        done = subprocess.run(render, capture_output=True, text=True)
+        self.assertIn("rumble: a phone's loudspeaker plays it", done.stderr)
+        rumble_and_hiss = "/TestSounds/rumble = synth 1 brownnoise lowpass 150 + -6dB synth 1 pinknoise\n"
+        (content / "a.effects").write_text(rumble_and_hiss)
+        self.assertEqual(subprocess.run(render, capture_output=True, text=True).stderr, "")
+
     def test_an_option_cannot_bury_a_clip(self):
         content = Path(self.enterContext(tempfile.TemporaryDirectory()))
         (content / "a.effects").write_text("hush [-9dB] = synth 1 sine 300\n")
