@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 BUILD := build/$(PRESET)
 SOURCES = $(shell find src tools tests -name '*.h' -o -name '*.cpp')
 
-.PHONY: play test fuzz sounds configure format check-format tidy
+.PHONY: play test fuzz sounds sheets configure format check-format tidy
 
 play: configure
 	cmake --build $(BUILD) -j $(JOBS) --target nubba
@@ -30,6 +30,12 @@ fuzz:
 sounds:
 	@tools/install-packages sounds
 	@python3 -B tools/sounds --jobs $(JOBS) $(FLAGS) $(ONLY)
+
+# Debian's python3, which has the picture library of the "sheets" packages.
+sheets: configure
+	@tools/install-packages sheets
+	cmake --build $(BUILD) -j $(JOBS) --target playtest
+	/usr/bin/python3 -B tools/playtest/contact-sheets build/sheets --playtest $(BUILD)/bin/playtest $(FLAGS)
 
 configure:
 	@tools/install-packages build
