@@ -1,33 +1,186 @@
 #include "engine/render/atlas_page.h"
 
+#include <algorithm>
+#include <optional>
+
+#define STB_RECT_PACK_IMPLEMENTATION
+#define STBRP_STATIC
+#include <stb/stb_rect_pack.h>
+
 #include "engine/core/log.h"
+#include "engine/core/run.h"
 #include "engine/render/graphics.h"
 
 namespace engine {
+
+/// A texture that holds the shared pages of one scene side by side. It lasts until one of them is let go; the others
+/// then wait for a new place.
+class PageHost final : public Texture {
+ public:
+  PageHost(Pixels size, std::vector<std::weak_ptr<AtlasPage>> guests) : Texture(size), guests_(std::move(guests)) {}
+
+  /// Every guest but `leaving` waits for a new place, and its texels are on their way again.
+  void Dissolve(const AtlasPage* leaving);
+
+  Bitmap Copy() override {
+    Bitmap whole(Size());
+    for (const std::shared_ptr<AtlasPage>& guest : Guests()) {
+      const Bitmap part = guest->Copy();
+      for (int y = 0; y < part.Size().y; ++y) {
+        for (int x = 0; x < part.Size().x; ++x) whole.Set(guest->corner_ + Pixels{x, y}, part.Get({x, y}));
+      }
+    }
+    return whole;
+  }
+
+ private:
+  std::vector<std::shared_ptr<AtlasPage>> Guests() const {
+    std::vector<std::shared_ptr<AtlasPage>> guests;
+    for (const std::weak_ptr<AtlasPage>& weak : guests_) {
+      if (std::shared_ptr<AtlasPage> guest = weak.lock(); guest && guest->host_.get() == this) guests.push_back(guest);
+    }
+    return guests;
+  }
+
+  void Refresh() override {
+    if (IsUploaded()) return;
+    Upload({});
+    for (const std::shared_ptr<AtlasPage>& guest : Guests())
+      UploadPart(guest->corner_, guest->Size(), guest->TakeTexels());
+  }
+
+  std::vector<std::weak_ptr<AtlasPage>> guests_;
+};
+
+namespace {
+
+/// Bounds a host's memory. Any shared page fits, as every device takes textures of 2048 a side.
+constexpr int kLongestHostSide = 4096;
+/// Places are counted in blocks, so that corners lie on whole texels of the smallest level, as within a page.
+constexpr int kBlock = 1 << sheet::kSmallerLevels;
+
+using Slots = std::vector<stbrp_rect>;
+
+/// Prepared shared pages that lie on no host yet.
+PerRun<std::vector<std::weak_ptr<AtlasPage>>> waiting;
+
+/// Puts what fits in a square of `side` blocks, in as small a box as it can, and leaves the rest in `slots`.
+Slots LayOut(Slots& slots, int side) {
+  std::optional<std::pair<std::pair<long, long>, Slots>> best;  // by what is left over, then by area
+  for (int width = side; width >= 16; width -= 16) {
+    Slots tried = slots;
+    std::vector<stbrp_node> nodes(static_cast<std::size_t>(width));
+    stbrp_context context;
+    stbrp_init_target(&context, width, side, nodes.data(), width);
+    stbrp_pack_rects(&context, tried.data(), static_cast<int>(tried.size()));
+    glm::ivec2 used{0, 0};
+    long left_over = 0;
+    for (const stbrp_rect& slot : tried) {
+      if (slot.was_packed) used = glm::max(used, {slot.x + slot.w, slot.y + slot.h});
+      left_over += slot.was_packed ? 0 : 1;
+    }
+    const std::pair cost{left_over, static_cast<long>(used.x) * used.y};
+    if (!best || cost < best->first) best.emplace(cost, std::move(tried));
+  }
+  slots.clear();
+  Slots placed;
+  for (const stbrp_rect& slot : best->second) (slot.was_packed ? placed : slots).push_back(slot);
+  return placed;
+}
+
+}  // namespace
+
+void AtlasPage::LayOutWaiting(AtlasPage& asking) {
+  std::vector<std::shared_ptr<AtlasPage>> pages{asking.shared_from_this()};
+  for (const std::weak_ptr<AtlasPage>& weak : *waiting) {
+    if (std::shared_ptr<AtlasPage> page = weak.lock(); page && !page->host_ && page != pages.front())
+      pages.push_back(std::move(page));
+  }
+  waiting->clear();
+  const int side = std::min(LargestTextureSide(), kLongestHostSide) / kBlock;
+  Slots slots;
+  for (int number = 0; const std::shared_ptr<AtlasPage>& page : pages) {
+    const Pixels blocks = (page->Size() + kBlock - 1) / kBlock;
+    slots.push_back({.id = number++, .w = blocks.x, .h = blocks.y});
+  }
+  while (!slots.empty()) {
+    const Slots placed = LayOut(slots, side);
+    if (placed.empty()) break;  // cannot happen: any shared page fits a side of 2048
+    Pixels size{0, 0};
+    std::vector<std::weak_ptr<AtlasPage>> guests;
+    for (const stbrp_rect& slot : placed) {
+      size = glm::max(size, Pixels{slot.x + slot.w, slot.y + slot.h} * kBlock);
+      guests.push_back(pages[static_cast<std::size_t>(slot.id)]);
+    }
+    const auto host = std::make_shared<PageHost>(size, guests);
+    for (const stbrp_rect& slot : placed) {
+      AtlasPage& page = *pages[static_cast<std::size_t>(slot.id)];
+      page.host_ = host;
+      page.corner_ = Pixels{slot.x, slot.y} * kBlock;
+    }
+  }
+}
+
+void PageHost::Dissolve(const AtlasPage* leaving) {
+  for (const std::shared_ptr<AtlasPage>& guest : Guests()) {
+    if (guest.get() == leaving) continue;
+    guest->host_.reset();
+    guest->StartDecoding();
+    waiting->push_back(guest);
+  }
+  guests_.clear();
+}
 
 AtlasPage::AtlasPage(std::filesystem::path file, const sheet::Page& page)
     : Texture(page.size), file_(std::move(file)), page_(page) {}
 
 void AtlasPage::Prepare() {
-  if (!HasGraphics() || IsUploaded() || decoding_.valid()) return;
-  decoding_ = std::async(std::launch::async, [file = file_, page = page_] { return sheet::ReadPage(file, page); });
+  if (!HasGraphics() || IsUploaded()) return;
+  // A page that stays for the next scene is laid out again with that scene's.
+  if (const std::shared_ptr<PageHost> host = std::move(host_)) host->Dissolve(nullptr);
+  if (page_.shared && std::ranges::none_of(*waiting, [&](const auto& other) { return other.lock().get() == this; })) {
+    waiting->push_back(weak_from_this());
+  }
+  StartDecoding();
 }
 
 void AtlasPage::Release() {
   decoding_ = {};
+  std::erase_if(*waiting, [&](const auto& other) {
+    const std::shared_ptr<AtlasPage> page = other.lock();
+    return !page || page.get() == this;
+  });
+  if (const std::shared_ptr<PageHost> host = std::move(host_)) host->Dissolve(this);
   Discard();
 }
 
 Bitmap AtlasPage::Copy() { return Bitmap::FromPremultiplied(Size(), sheet::ReadPage(file_, page_)); }
 
-void AtlasPage::Refresh() {
-  if (IsUploaded()) return;
+Texture& AtlasPage::ReadFrom(Box& uv) {
+  if (!page_.shared) return *this;
+  if (!host_) LayOutWaiting(*this);
+  if (!host_) return *this;
+  const Vec2 whole(host_->Size()), corner(corner_), size(Size());
+  uv = {(corner + uv.min * size) / whole, (corner + uv.max * size) / whole};
+  return *host_;
+}
+
+void AtlasPage::StartDecoding() {
+  if (!HasGraphics() || decoding_.valid()) return;
+  decoding_ = std::async(std::launch::async, [file = file_, page = page_] { return sheet::ReadPage(file, page); });
+}
+
+sheet::Texels AtlasPage::TakeTexels() {
   try {
-    Upload(decoding_.valid() ? decoding_.get() : sheet::ReadPage(file_, page_));
+    return decoding_.valid() ? decoding_.get() : sheet::ReadPage(file_, page_);
   } catch (const std::runtime_error& error) {
     log::Fault("{}", error.what());
-    Upload(sheet::Texels(static_cast<std::size_t>(Size().x * Size().y)));
+    return sheet::Texels(static_cast<std::size_t>(Size().x * Size().y));
   }
+}
+
+void AtlasPage::Refresh() {
+  if (!IsUploaded()) Upload(TakeTexels());
 }
 
 }  // namespace engine

@@ -90,6 +90,7 @@ Gpu::Gpu() {
   glGenFramebuffers(1, &read_framebuffer_);
   plain_sampler_ = MakeSampler(GL_LINEAR);
   shrunken_sampler_ = MakeSampler(GL_LINEAR_MIPMAP_NEAREST);
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest_side_);
 
   glBindVertexArray(vertex_array_);
   glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer_);
@@ -245,7 +246,14 @@ void Gpu::Upload(Texture& texture, std::span<const std::uint32_t> texels) {
   glBindTexture(GL_TEXTURE_2D, texture.name_);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);  // or the driver sets aside room for all levels
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, sheet::kSmallerLevels);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               texels.empty() ? nullptr : texels.data());
+  texture.has_smaller_levels_ = false;
+}
+
+void Gpu::UploadPart(Texture& texture, Pixels corner, Pixels size, std::span<const std::uint32_t> texels) {
+  glBindTexture(GL_TEXTURE_2D, texture.name_);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
   texture.has_smaller_levels_ = false;
 }
 

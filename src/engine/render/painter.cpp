@@ -37,6 +37,13 @@ Vec2 SideAt(std::span<const LinePoint> points, std::size_t i) {
   return Vec2{-along.y, along.x} / std::max({glm::dot(along, in), glm::dot(along, out), 1 / kLongestMitre});
 }
 
+/// The texture that the device reads for a picture (null for none), and the part of it that the picture covers.
+std::pair<Texture*, Box> ReadPlace(const Picture& picture) {
+  Box uv = picture.Uv();
+  Texture* texture = picture ? &picture.GetTexture()->ReadFrom(uv) : nullptr;
+  return {texture, uv};
+}
+
 /// A field that rises from 0 along the bottom to 1 in the middle and falls to 0 along the top.
 Picture Ridge() {
   Bitmap field({1, 3});
@@ -127,8 +134,8 @@ void Painter::DrawOutlined(const Picture& picture, const Box& box, Color color, 
   StageRectangle(picture, PartOf(box, widened), widened, color);
   DrawState state = StateFor(picture);
   state.shading = Shading::Outlined;
-  state.outlined_uv = picture.Uv();
-  state.outline_reach = reach * picture.Uv().Size();
+  state.outlined_uv = ReadPlace(picture).second;
+  state.outline_reach = reach * state.outlined_uv.Size();
   state.outline_color = outline;
   Submit(state);
 }
@@ -195,8 +202,7 @@ void Painter::PushMask(const Picture& picture, const Box& box, MaskSide side) {
   }
   const glm::mat2 inverse = glm::inverse(axes);
   clip.world_to_mask = {inverse[0], inverse[1], -(inverse * Vec2(transform_ * Vec4(box.min, 0, 1)))};
-  clip.mask = (picture ? picture : plain_).GetTexture();
-  clip.mask_uv = picture.Uv();
+  std::tie(clip.mask, clip.mask_uv) = ReadPlace(picture ? picture : plain_);
   clip.inverted = side == MaskSide::Outside;
 }
 
@@ -218,12 +224,13 @@ void Painter::StageRectangle(const Picture& picture, const Box& box, const Box& 
 void Painter::StageVertex(const Picture& picture, Vec3 position, Vec2 uv, std::uint32_t color) {
   const Clip& clip = clips_.back();
   const Vec2 mask_uv = clip.mask ? clip.world_to_mask * Vec3(Vec2(transform_ * Vec4(position, 1)), 1) : Vec2{};
-  staged_vertices_.push_back({local_to_clip_ * Vec4(position, 1), PointIn(picture.Uv(), uv), mask_uv, color, 0});
+  staged_vertices_.push_back(
+      {local_to_clip_ * Vec4(position, 1), PointIn(ReadPlace(picture).second, uv), mask_uv, color, 0});
 }
 
 DrawState Painter::StateFor(const Picture& picture) const {
   const Clip& clip = clips_.back();
-  return {.texture = (picture ? picture : plain_).GetTexture(),
+  return {.texture = ReadPlace(picture ? picture : plain_).first,
           .clip = clip.pixels,
           .mask = clip.mask,
           .mask_inverted = clip.inverted,

@@ -19,13 +19,17 @@ class Texture {
   Pixels Size() const { return size_; }
   /// Rows are in the texture's own order, from v = 0. Needs no graphics device.
   virtual Bitmap Copy() = 0;
+  /// The texture that the device reads in its place, and where in that one the part `uv` of this one lies.
+  virtual Texture& ReadFrom(Box& /*uv*/) { return *this; }
 
  protected:
   explicit Texture(Pixels size) : size_(size) {}
 
   bool IsUploaded() const;
-  /// Premultiplied, row v = 0 first.
+  /// Premultiplied, row v = 0 first. Without texels it only makes room, whose texels are undefined.
   void Upload(std::span<const std::uint32_t> texels);
+  /// Changes the part of an uploaded texture that starts `corner` texels from v = 0.
+  void UploadPart(Pixels corner, Pixels size, std::span<const std::uint32_t> texels);
   Bitmap Download() const;
   void Discard();
 

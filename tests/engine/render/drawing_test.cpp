@@ -102,6 +102,27 @@ TEST_F(Drawing, CallsAreMergedOnlyWhereThatCannotShow) {
   EXPECT_TRUE(Shows({{{-0.2, 0}, kWhite}, {{0.2, 0}, kBlue}}));
 }
 
+TEST_F(Drawing, PicturesOfDrawingsThatASceneLoadsTogetherShareCallsWhateverTheirStacking) {
+  app.Write("Discs.scene.yaml", R"(objects:
+    - {name: Camera, at: [0, 0, -10], with: {Camera: {size: 2}}}
+    - {name: Disc, with: {Sprite: {picture: render/shapes#disc, color: "#00FF00"}}})");
+  Show(R"({name: Back, at: [-0.6, 0, 0], with: {Sprite: {picture: render/shapes#disc, color: "#FF0000"}}},
+          {name: Card, at: [0, 0, -0.1], with: {Sprite: {picture: render/meadow#card, color: "#0000FF"}}},
+          {name: Front, at: [0.6, 0, -0.2], with: {Sprite: {picture: render/shapes#disc, color: "#00FF00"}}})");
+  const Color card{0, 0, 222 / 255.f, 1};
+  EXPECT_TRUE(Shows({{{-0.9, 0}, kRed}, {{-0.3, 0}, card}, {{0.3, 0}, kGreen}, {{0.9, 0}, kGreen}}));
+  EXPECT_EQ(LastDrawStatistics().draw_calls, 1);
+
+  // Those that stay when another scene opens move to new places, and those that come with it join them.
+  for (const auto& [scene, spots] : {std::pair{"Discs", std::vector<Spot>{{{0, 0}, kGreen}, {{-0.9, 0}, kBlack}}},
+                                     {"Test", std::vector<Spot>{{{-0.9, 0}, kRed}, {{-0.3, 0}, card}}}}) {
+    const auto load = scenes::Load(scene);
+    ASSERT_TRUE(app.Until([&] { return load->IsDone(); }));
+    for (const Spot& spot : spots) EXPECT_TRUE(Shows({spot})) << scene;
+  }
+  EXPECT_EQ(LastDrawStatistics().draw_calls, 1);
+}
+
 TEST_F(Drawing, ClearPartsAndWhatABackdropHidesAreNotPainted) {
   Show(R"({name: Hidden, with: {Sprite: {fill: Plain, size: 4}}},
           {name: Backdrop, scale: 3, with: {Sprite: {picture: render/shapes#coarse}}},
