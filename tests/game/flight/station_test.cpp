@@ -96,6 +96,21 @@ TEST_F(Station, AMissCountsAmongTheSixButEarnsNoWaterAndIsRemarkedOnOnce) {
   EXPECT_FLOAT_EQ(Gauge(), 3.f / 6);
 }
 
+TEST_F(Station, OnASquareScreenTheGaugeKeepsItsCornerSizeWhileStarsArrive) {
+  app.Settings().screen_size = {1024, 768};
+  app.Restart();
+  Fly();
+  FillBasketAndGoOn();
+  const Ref<Object> gauge = robot.Find("Station gauge");
+  // As large as at 16:9 against the screen's height, where the canvas shrinks the rest to 0.8.
+  const float grown = (768.f / 720) / 0.8f;
+  EXPECT_NEAR(gauge->LocalScale().x, grown, 1e-3);
+  play::DropAnimal(robot);
+  robot.Until("a star in the gauge", [&] { return Gauge() > 0; });
+  robot.Wait(1);
+  EXPECT_NEAR(gauge->LocalScale().x, grown, 1e-3);
+}
+
 TEST_F(Station, InTheMountainsItIsSnowyAndAMissEndsInIce) {
   Fly("GameAvalanche");
   FillBasketAndGoOn();
