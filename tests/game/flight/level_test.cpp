@@ -7,6 +7,7 @@
 #include "game/flight/transport_manager.h"
 #include "game/kit/pool_manager.h"
 #include "game/shell/next_level.h"
+#include "game/shell/scene_loader.h"
 #include "tests/game/flight/level_fixture.h"
 #include "tests/play/roads/flight/flying.h"
 #include "tests/play/roads/shell.h"
@@ -50,11 +51,24 @@ TEST_F(Level, LeavingBeforeTheFirstPressLeavesNoHandOrEngineBehind) {
   EXPECT_NO_THROW(play::CheckNothingLingers());
 }
 
+TEST_F(Level, TheHomeAtTheTopLeftLeadsToTheMapAndTheBackKeyStillPauses) {
+  Prefs::SetInt("TutorialInGame", kTaught);
+  Enter(Scenes::GameFlood);
+  robot.Back();
+  robot.Until("time to stop", [] { return clock::Scale() == 0; });
+  EXPECT_EQ(Qor::SceneLoader::GetCurrentScene(), Scenes::GameFlood);
+  robot.Tap("Pause panel/Body/Card/Resume");
+  robot.Until("the panel gone", [] { return !play::FindActive("Pause panel/Blocker"); });
+  robot.Tap("Home canvas/Safe/Home");
+  robot.UntilUncovered("Map");
+  EXPECT_NO_THROW(play::CheckNothingLingers());
+}
+
 TEST_F(Level, ThePausePanelLeadsHomeEvenIfThePopupOpensOnTheWay) {
   Enter(Scenes::GameFlood);
   robot.Back();
-  robot.UntilStill("Home");
-  robot.Tap("Home");
+  robot.UntilStill("Pause panel/Body/Card/Home");
+  robot.Tap("Pause panel/Body/Card/Home");
   Player::SetPickedWaterCount(6);
   robot.UntilUncovered("Map");
   EXPECT_NO_THROW(play::CheckNothingLingers());
