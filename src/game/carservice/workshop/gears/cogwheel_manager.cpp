@@ -105,7 +105,7 @@ void CogwheelManager::SetCogwheel(CogwheelController& wheel) {
   }
   axis->Mount(mounted);
   if (axis->mainAxis) {
-    // The motor turns a main wheel a whole number of times as fast as one of its own size: the remainder is dropped.
+    // A main wheel turns a whole number of times as fast as one with the motor's teeth: the remainder is dropped.
     const int whole_ratio = kMotorTeeth / mounted->CogQuantity;
     mounted->speed = static_cast<float>(whole_ratio * Speed);
   }
