@@ -182,6 +182,8 @@ TEST_F(WorkshopTest, AGearOfTheWrongColourIsRefusedAndAMeshedOneTurnsAgainstItsD
   play::FitGear(robot, gears->axises[0]);
   play::FitGear(robot, gears->axises[1]);
   const auto driver = gears->axises[0]->ActiveCogwheel, driven = gears->axises[1]->ActiveCogwheel;
+  ASSERT_EQ(driver->CogQuantity, 15);
+  EXPECT_FLOAT_EQ(driver->speed, 36) << "the main wheel's ratio to the motor's 18 teeth is taken whole";
   EXPECT_FLOAT_EQ(driven->speed, driver->speed * 15 / 10);
   EXPECT_NE(driven->turnLeft, driver->turnLeft);
 }
