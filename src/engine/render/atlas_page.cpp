@@ -19,7 +19,7 @@ class PageHost final : public Texture {
  public:
   PageHost(Pixels size, std::vector<std::weak_ptr<AtlasPage>> guests) : Texture(size), guests_(std::move(guests)) {}
 
-  /// Every guest but `leaving` waits for a new place, and its texels are on their way again.
+  /// Every guest but `leaving` waits for a new place.
   void Dissolve(const AtlasPage* leaving);
 
   Bitmap Copy() override {
@@ -42,20 +42,30 @@ class PageHost final : public Texture {
     return guests;
   }
 
+  /// Decodes its guests only now, a few ahead of the one that it copies in, so that little beside its own room waits
+  /// in memory.
   void Refresh() override {
     if (IsUploaded()) return;
     Upload({});
-    for (const std::shared_ptr<AtlasPage>& guest : Guests())
-      UploadPart(guest->corner_, guest->Size(), guest->TakeTexels());
+    const std::vector<std::shared_ptr<AtlasPage>> guests = Guests();
+    for (std::size_t next = 0; next < guests.size(); ++next) {
+      for (std::size_t ahead = next; ahead < std::min(next + kDecodedAhead, guests.size()); ++ahead)
+        guests[ahead]->StartDecoding();
+      AtlasPage& guest = *guests[next];
+      UploadPart(guest.corner_, guest.Size(), guest.TakeTexels());
+    }
   }
+
+  static constexpr std::size_t kDecodedAhead = 3;
 
   std::vector<std::weak_ptr<AtlasPage>> guests_;
 };
 
 namespace {
 
-/// Bounds a host's memory. Any shared page fits, as every device takes textures of 2048 a side.
-constexpr int kLongestHostSide = 4096;
+/// Any shared page fits, and every device takes it. A larger host would save calls, but the room of one that is let
+/// go at a change of scene comes back to the system only some time after the next scene's hosts have taken theirs.
+constexpr int kHostSide = 2048;
 /// Places are counted in blocks, so that corners lie on whole texels of the smallest level, as within a page.
 constexpr int kBlock = 1 << sheet::kSmallerLevels;
 
@@ -97,7 +107,7 @@ void AtlasPage::LayOutWaiting(AtlasPage& asking) {
       pages.push_back(std::move(page));
   }
   waiting->clear();
-  const int side = std::min(LargestTextureSide(), kLongestHostSide) / kBlock;
+  const int side = kHostSide / kBlock;
   Slots slots;
   for (int number = 0; const std::shared_ptr<AtlasPage>& page : pages) {
     const Pixels blocks = (page->Size() + kBlock - 1) / kBlock;
@@ -105,7 +115,7 @@ void AtlasPage::LayOutWaiting(AtlasPage& asking) {
   }
   while (!slots.empty()) {
     const Slots placed = LayOut(slots, side);
-    if (placed.empty()) break;  // cannot happen: any shared page fits a side of 2048
+    if (placed.empty()) break;  // cannot happen: any shared page fits
     Pixels size{0, 0};
     std::vector<std::weak_ptr<AtlasPage>> guests;
     for (const stbrp_rect& slot : placed) {
@@ -125,7 +135,6 @@ void PageHost::Dissolve(const AtlasPage* leaving) {
   for (const std::shared_ptr<AtlasPage>& guest : Guests()) {
     if (guest.get() == leaving) continue;
     guest->host_.reset();
-    guest->StartDecoding();
     waiting->push_back(guest);
   }
   guests_.clear();
@@ -136,12 +145,12 @@ AtlasPage::AtlasPage(std::filesystem::path file, const sheet::Page& page)
 
 void AtlasPage::Prepare() {
   if (!HasGraphics() || IsUploaded()) return;
-  // A page that stays for the next scene is laid out again with that scene's.
+  if (!page_.shared) return StartDecoding();
+  // A page that stays for the next scene is laid out again with that scene's. Its host decodes it.
   if (const std::shared_ptr<PageHost> host = std::move(host_)) host->Dissolve(nullptr);
-  if (page_.shared && std::ranges::none_of(*waiting, [&](const auto& other) { return other.lock().get() == this; })) {
+  if (std::ranges::none_of(*waiting, [&](const auto& other) { return other.lock().get() == this; })) {
     waiting->push_back(weak_from_this());
   }
-  StartDecoding();
 }
 
 void AtlasPage::Release() {

@@ -90,7 +90,6 @@ Gpu::Gpu() {
   glGenFramebuffers(1, &read_framebuffer_);
   plain_sampler_ = MakeSampler(GL_LINEAR);
   shrunken_sampler_ = MakeSampler(GL_LINEAR_MIPMAP_NEAREST);
-  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest_side_);
 
   glBindVertexArray(vertex_array_);
   glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer_);

@@ -21,8 +21,6 @@ class Gpu final : public Tracked {
   void Clear(Color color);
   void Draw(const Batcher& batcher);
   void WaitUntilDrawn();
-  /// Of a texture, in texels.
-  int LargestSide() const { return largest_side_; }
 
   void Upload(Texture& texture, std::span<const std::uint32_t> texels);
   void UploadPart(Texture& texture, Pixels corner, Pixels size, std::span<const std::uint32_t> texels);
@@ -45,7 +43,6 @@ class Gpu final : public Tracked {
   unsigned vertex_array_ = 0, vertex_buffer_ = 0, index_buffer_ = 0;
   unsigned draw_framebuffer_ = 0, read_framebuffer_ = 0;
   unsigned plain_sampler_ = 0, shrunken_sampler_ = 0;
-  int largest_side_ = 2048;
 };
 
 }  // namespace engine

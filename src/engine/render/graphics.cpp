@@ -40,7 +40,6 @@ class Graphics {
   }
 
   void WaitUntilDrawn() { gpu_.WaitUntilDrawn(); }
-  int LargestTextureSide() const { return gpu_.LargestSide(); }
   const DrawStatistics& Statistics() const { return statistics_; }
 
  private:
@@ -164,8 +163,6 @@ void StopGraphics() {
 }
 
 bool HasGraphics() { return drawing->graphics.has_value(); }
-
-int LargestTextureSide() { return HasGraphics() ? drawing->graphics->LargestTextureSide() : 0; }
 
 void DrawFrame() {
   if (HasGraphics()) drawing->graphics->DrawScreen(nullptr);

@@ -16,8 +16,6 @@ void StartGraphics();
 /// While the context still exists. The end of the run does the same.
 void StopGraphics();
 bool HasGraphics();
-/// The longest side of a texture that the device takes; 0 without graphics.
-int LargestTextureSide();
 
 /// Draws all cameras and overlays into the window at the screen's size. Showing it is the caller's job.
 /// Does nothing without graphics, and never changes the game.
