@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <stdexcept>
 #include <utility>
@@ -77,6 +78,28 @@ unsigned FeaturesOf(const Batcher::Batch& batch) {
   if (batch.state.shading == DrawState::Shading::Field) features |= kField;
   if (batch.state.shading == DrawState::Shading::Outlined) features |= kOutlined;
   return features;
+}
+
+/// The next smaller level of premultiplied texels: each is the mean of the two by two that it covers, the edge
+/// repeated where a side is odd.
+std::vector<std::uint32_t> Halved(std::span<const std::uint32_t> texels, Pixels size, Pixels half) {
+  std::vector<std::uint32_t> smaller(static_cast<std::size_t>(half.x * half.y));
+  const auto at = [&](int x, int y) { return texels[static_cast<std::size_t>(y * size.x + x)]; };
+  for (int y = 0; y < half.y; ++y) {
+    const int y0 = std::min(2 * y, size.y - 1), y1 = std::min(2 * y + 1, size.y - 1);
+    for (int x = 0; x < half.x; ++x) {
+      const int x0 = std::min(2 * x, size.x - 1), x1 = std::min(2 * x + 1, size.x - 1);
+      const std::uint32_t four[] = {at(x0, y0), at(x1, y0), at(x0, y1), at(x1, y1)};
+      std::uint32_t mean = 0;
+      for (int shift = 0; shift < 32; shift += 8) {
+        std::uint32_t sum = 2;
+        for (const std::uint32_t texel : four) sum += (texel >> shift) & 0xFF;
+        mean |= (sum / 4) << shift;
+      }
+      smaller[static_cast<std::size_t>(y * half.x + x)] = mean;
+    }
+  }
+  return smaller;
 }
 
 }  // namespace
@@ -233,7 +256,10 @@ void Gpu::Bind(Texture& texture, unsigned unit, bool shrunken) {
   glBindTexture(GL_TEXTURE_2D, texture.name_);
   glBindSampler(unit, shrunken ? shrunken_sampler_ : plain_sampler_);
   // Most textures are never drawn small, and so never pay the memory for this.
-  if (shrunken && !std::exchange(texture.has_smaller_levels_, true)) glGenerateMipmap(GL_TEXTURE_2D);
+  if (shrunken && !texture.has_smaller_levels_) {
+    texture.drawn_small_ = true;
+    UploadSmallerLevels(texture, ReadTexels(texture));
+  }
 }
 
 void Gpu::Upload(Texture& texture, std::span<const std::uint32_t> texels) {
@@ -243,7 +269,9 @@ void Gpu::Upload(Texture& texture, std::span<const std::uint32_t> texels) {
   }
   const Pixels size = texture.Size();
   glBindTexture(GL_TEXTURE_2D, texture.name_);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);  // or the driver sets aside room for all levels
+  // The driver sets aside room for every level only for a filter that reads them. A texture that has been drawn
+  // small before, on an earlier scene or before an edit, will be again, and gets its levels now, from these texels.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.drawn_small_ ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, sheet::kSmallerLevels);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                texels.empty() ? nullptr : texels.data());
@@ -254,9 +282,25 @@ void Gpu::UploadPart(Texture& texture, Pixels corner, Pixels size, std::span<con
   glBindTexture(GL_TEXTURE_2D, texture.name_);
   glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
   texture.has_smaller_levels_ = false;
+  if (texture.drawn_small_) UploadSmallerLevels(texture, texels);
 }
 
-Bitmap Gpu::Download(const Texture& texture) {
+/// The driver's own way to make the smaller levels, drawing each from the one above, holds on to memory after the
+/// texture is gone, about as much again as the texture itself, and it grows over a run. Halving the texels here
+/// costs one reading back, the first time only.
+void Gpu::UploadSmallerLevels(Texture& texture, std::span<const std::uint32_t> texels) {
+  std::vector<std::uint32_t> level;
+  Pixels size = texture.Size();
+  for (int smaller = 1; smaller <= sheet::kSmallerLevels; ++smaller) {
+    const Pixels half = glm::max(size / 2, Pixels(1));
+    level = Halved(level.empty() ? texels : std::span<const std::uint32_t>(level), size, half);
+    glTexImage2D(GL_TEXTURE_2D, smaller, GL_RGBA8, half.x, half.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+    size = half;
+  }
+  texture.has_smaller_levels_ = true;
+}
+
+std::vector<std::uint32_t> Gpu::ReadTexels(const Texture& texture) {
   const Pixels size = texture.Size();
   std::vector<std::uint32_t> texels(static_cast<std::size_t>(size.x * size.y));
   glBindFramebuffer(GL_READ_FRAMEBUFFER, read_framebuffer_);
@@ -264,8 +308,10 @@ Bitmap Gpu::Download(const Texture& texture) {
   glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
   glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-  return Bitmap::FromPremultiplied(size, std::move(texels));
+  return texels;
 }
+
+Bitmap Gpu::Download(const Texture& texture) { return Bitmap::FromPremultiplied(texture.Size(), ReadTexels(texture)); }
 
 void Gpu::Delete(Texture& texture) {
   glDeleteTextures(1, &texture.name_);

@@ -36,6 +36,9 @@ class Gpu final : public Tracked {
   const Program& ProgramWith(unsigned features);
   void Rehearse();
   void Bind(Texture& texture, unsigned unit, bool shrunken);
+  /// Into the bound texture, from its largest level's texels.
+  void UploadSmallerLevels(Texture& texture, std::span<const std::uint32_t> texels);
+  std::vector<std::uint32_t> ReadTexels(const Texture& texture);
   void Apply(const Batcher::Batch& batch);
 
   std::array<Program, kShaderVariants> programs_{};

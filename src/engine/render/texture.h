@@ -44,6 +44,7 @@ class Texture {
   Ref<Gpu> gpu_;
   unsigned name_ = 0;
   bool has_smaller_levels_ = false;
+  bool drawn_small_ = false;  // ever, in this run
 };
 
 /// A texture that code writes or a camera draws into. Share it by `std::make_shared`; show it as a `Picture`.

@@ -200,6 +200,21 @@ TEST_F(Drawing, LinesAndTextAppearWhereTheirBoundsSay) {
   EXPECT_TRUE(Shows({{{0, 1.03}, kRed}, {{0, 0.8}, kBlue}, {{0, 0.4}, kBlack}}));
 }
 
+TEST_F(Drawing, APictureDrawnSmallMixesItsTexelsEvenlyOnEveryScene) {
+  constexpr Color kPurple{0.5f, 0, 0.5f, 1};
+  app.Write("Other.scene.yaml", R"(objects: [{name: Camera, at: [0, 0, -10], with: {Camera: {size: 2}}},
+                                            {name: Lines, scale: 0.5, with: {Sprite: {picture: render/shapes#lines}}}])");
+  // Seven texels to a pixel: without smaller levels each pixel would show one line's colour.
+  Show("{name: Lines, scale: 0.2857143, with: {Sprite: {picture: render/shapes#lines}}}");
+  EXPECT_TRUE(Shows({{{0, 0}, kPurple}, {{0.31, 0.5}, kPurple}, {{-0.5, -0.29}, kPurple}, {{0.77, -0.83}, kPurple}}));
+  // And again when its page comes back for another scene.
+  for (const std::string_view scene : {"Other", "Test"}) {
+    const auto load = scenes::Load(scene);
+    ASSERT_TRUE(app.Until([&] { return load->IsDone(); }));
+    EXPECT_TRUE(Shows({{{0, 0}, kPurple}, {{0.31, 0.5}, kPurple}, {{-0.5, -0.29}, kPurple}})) << scene;
+  }
+}
+
 TEST_F(Drawing, PicturesComeBackAfterTheirSceneOrTheGraphicsWentAway) {
   app.Write("Empty.scene.yaml", "objects: []");
   Show("{name: Flag, with: {Sprite: {picture: render/shapes#flag}}}");
