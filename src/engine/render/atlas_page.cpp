@@ -17,7 +17,10 @@ namespace engine {
 /// then wait for a new place.
 class PageHost final : public Texture {
  public:
-  PageHost(Pixels size, std::vector<std::weak_ptr<AtlasPage>> guests) : Texture(size), guests_(std::move(guests)) {}
+  /// Nearly every scene draws something small, and making the levels as each page is sent spares reading them back.
+  PageHost(Pixels size, std::vector<std::weak_ptr<AtlasPage>> guests) : Texture(size), guests_(std::move(guests)) {
+    MakeSmallerLevels();
+  }
 
   /// Every guest but `leaving` waits for a new place.
   void Dissolve(const AtlasPage* leaving);

@@ -256,9 +256,12 @@ void Gpu::Bind(Texture& texture, unsigned unit, bool shrunken) {
   glBindTexture(GL_TEXTURE_2D, texture.name_);
   glBindSampler(unit, shrunken ? shrunken_sampler_ : plain_sampler_);
   // Most textures are never drawn small, and so never pay the memory for this.
+  // Once drawn small, a texture gets its levels each time it is sent, from the texels in hand: after an edit, or
+  // when its scene comes back.
   if (shrunken && !texture.has_smaller_levels_) {
-    texture.drawn_small_ = true;
-    UploadSmallerLevels(texture, ReadTexels(texture));
+    texture.makes_smaller_levels_ = true;
+    MakeRoomForSmallerLevels(texture);
+    UploadSmallerLevels(Pixels{0, 0}, texture.Size(), ReadTexels(texture));
   }
 }
 
@@ -269,35 +272,44 @@ void Gpu::Upload(Texture& texture, std::span<const std::uint32_t> texels) {
   }
   const Pixels size = texture.Size();
   glBindTexture(GL_TEXTURE_2D, texture.name_);
-  // The driver sets aside room for every level only for a filter that reads them. A texture that has been drawn
-  // small before, on an earlier scene or before an edit, will be again, and gets its levels now, from these texels.
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.drawn_small_ ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  // The driver sets aside room for every level only for a filter that reads them.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  texture.makes_smaller_levels_ ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, sheet::kSmallerLevels);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                texels.empty() ? nullptr : texels.data());
   texture.has_smaller_levels_ = false;
+  if (!texture.makes_smaller_levels_) return;
+  MakeRoomForSmallerLevels(texture);
+  if (!texels.empty()) UploadSmallerLevels(Pixels{0, 0}, size, texels);
 }
 
 void Gpu::UploadPart(Texture& texture, Pixels corner, Pixels size, std::span<const std::uint32_t> texels) {
   glBindTexture(GL_TEXTURE_2D, texture.name_);
   glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
-  texture.has_smaller_levels_ = false;
-  if (texture.drawn_small_) UploadSmallerLevels(texture, texels);
+  if (texture.has_smaller_levels_) UploadSmallerLevels(corner, size, texels);
 }
 
-/// The driver's own way to make the smaller levels, drawing each from the one above, holds on to memory after the
-/// texture is gone, about as much again as the texture itself, and it grows over a run. Halving the texels here
-/// costs one reading back, the first time only.
-void Gpu::UploadSmallerLevels(Texture& texture, std::span<const std::uint32_t> texels) {
+void Gpu::MakeRoomForSmallerLevels(Texture& texture) {
+  for (int smaller = 1; smaller <= sheet::kSmallerLevels; ++smaller) {
+    const Pixels size = glm::max(texture.Size() >> smaller, Pixels(1));
+    glTexImage2D(GL_TEXTURE_2D, smaller, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  }
+  texture.has_smaller_levels_ = true;
+}
+
+// The driver's own way to make the smaller levels, drawing each from the one above, holds on to memory long after
+// the texture is gone, and more of it over a run. Halving the texels here costs little more than sending them.
+void Gpu::UploadSmallerLevels(Pixels corner, Pixels size, std::span<const std::uint32_t> texels) {
   std::vector<std::uint32_t> level;
-  Pixels size = texture.Size();
   for (int smaller = 1; smaller <= sheet::kSmallerLevels; ++smaller) {
     const Pixels half = glm::max(size / 2, Pixels(1));
     level = Halved(level.empty() ? texels : std::span<const std::uint32_t>(level), size, half);
-    glTexImage2D(GL_TEXTURE_2D, smaller, GL_RGBA8, half.x, half.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+    corner /= 2;
+    glTexSubImage2D(GL_TEXTURE_2D, smaller, corner.x, corner.y, half.x, half.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                    level.data());
     size = half;
   }
-  texture.has_smaller_levels_ = true;
 }
 
 std::vector<std::uint32_t> Gpu::ReadTexels(const Texture& texture) {

@@ -36,8 +36,11 @@ class Gpu final : public Tracked {
   const Program& ProgramWith(unsigned features);
   void Rehearse();
   void Bind(Texture& texture, unsigned unit, bool shrunken);
-  /// Into the bound texture, from its largest level's texels.
-  void UploadSmallerLevels(Texture& texture, std::span<const std::uint32_t> texels);
+  // Both work on the bound texture.
+  void MakeRoomForSmallerLevels(Texture& texture);
+  /// Of the part of the largest level that starts `corner` texels from v = 0, whose corner lies on a whole texel
+  /// of the smallest level.
+  void UploadSmallerLevels(Pixels corner, Pixels size, std::span<const std::uint32_t> texels);
   std::vector<std::uint32_t> ReadTexels(const Texture& texture);
   void Apply(const Batcher::Batch& batch);
 

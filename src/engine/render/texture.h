@@ -32,6 +32,9 @@ class Texture {
   void UploadPart(Pixels corner, Pixels size, std::span<const std::uint32_t> texels);
   Bitmap Download() const;
   void Discard();
+  /// For a texture that will be drawn small: its smaller levels are made whenever texels are sent, from those.
+  /// Others get theirs when first drawn small, and from then on in the same way.
+  void MakeSmallerLevels() { makes_smaller_levels_ = true; }
 
  private:
   friend class Gpu;
@@ -44,7 +47,7 @@ class Texture {
   Ref<Gpu> gpu_;
   unsigned name_ = 0;
   bool has_smaller_levels_ = false;
-  bool drawn_small_ = false;  // ever, in this run
+  bool makes_smaller_levels_ = false;
 };
 
 /// A texture that code writes or a camera draws into. Share it by `std::make_shared`; show it as a `Picture`.
