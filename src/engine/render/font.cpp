@@ -120,33 +120,43 @@ class Font::Page final : public Texture {
     const Pixels corner = next_;
     next_.x += field.size.x;
     bottom_ = std::max(bottom_, corner.y + field.size.y);
+    changed_rows_ = {std::min(changed_rows_.x, corner.y), std::max(changed_rows_.y, corner.y + field.size.y)};
     for (int y = 0; y < field.size.y; ++y) {
       for (int x = 0; x < field.size.x; ++x) {
         values_[(corner.y + y) * kPageSide + corner.x + x] =
             static_cast<std::uint8_t>(Clamp01(field.Value(x, y)) * 255 + 0.5f);
       }
     }
-    changed_ = true;
     return corner;
   }
 
-  Bitmap Copy() override { return Bitmap::FromPremultiplied(Size(), Texels()); }
+  Bitmap Copy() override { return Bitmap::FromPremultiplied(Size(), Texels(0, kPageSide)); }
 
  private:
-  std::vector<std::uint32_t> Texels() const {
-    std::vector<std::uint32_t> texels(values_.size());
-    std::ranges::transform(values_, texels.begin(), [](std::uint32_t value) { return value << 24; });
+  /// Whole rows, from `top` to before `bottom`.
+  std::vector<std::uint32_t> Texels(int top, int bottom) const {
+    std::vector<std::uint32_t> texels(static_cast<std::size_t>((bottom - top) * kPageSide));
+    std::transform(values_.begin() + top * kPageSide, values_.begin() + bottom * kPageSide, texels.begin(),
+                   [](std::uint32_t value) { return value << 24; });
     return texels;
   }
 
+  // Only the rows that letters were added to since the last upload go to the device: a page is mostly empty, and
+  // the device reads no texel outside a letter.
   void Refresh() override {
-    if (std::exchange(changed_, false) || !IsUploaded()) Upload(Texels());
+    if (!IsUploaded()) {
+      Upload({});
+      changed_rows_ = {0, bottom_};
+    }
+    const glm::ivec2 rows = std::exchange(changed_rows_, {kPageSide, 0});
+    if (rows.x < rows.y) UploadPart({0, rows.x}, {kPageSide, rows.y - rows.x}, Texels(rows.x, rows.y));
   }
 
   std::vector<std::uint8_t> values_ = std::vector<std::uint8_t>(kPageSide * kPageSide);
   Pixels next_;
   int bottom_ = 0;
-  bool changed_ = false;
+  /// From the first to after the last.
+  glm::ivec2 changed_rows_{kPageSide, 0};
 };
 
 Font::Font() : face_(std::make_unique<Face>()) {}

@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/sprite.h"
+#include "engine/render/world_text.h"
 #include "engine/window/window.h"
 #include "tests/support/test_app.h"
 
@@ -213,6 +214,14 @@ TEST_F(Drawing, APictureDrawnSmallMixesItsTexelsEvenlyOnEveryScene) {
     ASSERT_TRUE(app.Until([&] { return load->IsDone(); }));
     EXPECT_TRUE(Shows({{{0, 0}, kPurple}, {{0.31, 0.5}, kPurple}, {{-0.5, -0.29}, kPurple}})) << scene;
   }
+}
+
+TEST_F(Drawing, LettersMadeAfterTheFontPageWasUploadedShowToo) {
+  Show(R"({name: Text, at: [0, 1], with: {WorldText: {text: "<color=red>.</color>", size: 2}}})");
+  EXPECT_TRUE(Shows({{{0, 1.03}, kBlack}}));
+  FindObject("Text")->Get<WorldText>()->text = "<color=red>Н</color>";
+  app.Frames(1);
+  EXPECT_TRUE(Shows({{{0, 1.03}, kRed}}));
 }
 
 TEST_F(Drawing, PicturesComeBackAfterTheirSceneOrTheGraphicsWentAway) {
