@@ -2,6 +2,7 @@
 
 #include "engine/audio/started_clips.h"
 #include "engine/core/clock.h"
+#include "game/kit/get_screen.h"
 #include "game/laboratory/analysis/laboratory_table_controller.h"
 #include "game/laboratory/analysis/microscope.h"
 #include "game/laboratory/analysis/open_microscope.h"
@@ -55,16 +56,25 @@ TEST_F(AnalysisTest, TheTableShowsTheSampleThatWasBroughtAndGoesOnByItself) {
   EXPECT_EQ(On<Rig>("Samples")->Attachment("sample"), "water");
 }
 
-TEST_F(AnalysisTest, TheLensGoesTheFingersWayAndAStepOverALimitIsDroppedWhole) {
+TEST_F(AnalysisTest, TheLensGoesTheFingersWayAndAStepThatWouldCutItsRimIsDroppedWhole) {
   Open("Microscope");
   const Ref<Object> lens = robot.Find("Lens");
-  lens->SetXY({5, 0});
+  lens->SetXY({2, 0});
   robot.Drag(Vec2(400, 300), Vec2(600, 400));
-  EXPECT_LT(glm::distance(lens->Position(), Vec3(7, 1, -10)), 0.001f);
+  EXPECT_LT(glm::distance(lens->Position(), Vec3(4, 1, -10)), 0.001f);
 
+  // The rim reaches the top of the screen first; the lens stops there on its way, not sliding along the edge.
   robot.Drag(Vec2(400, 300), Vec2(700, 600));
-  EXPECT_NEAR(lens->XY().x, 7.9f, 0.09f);
-  EXPECT_NEAR(lens->XY().y, 1.9f, 0.09f);  // it has not slid along the edge
+  const float highest = GetScreen::top() - 2.5f;  // less the rim's radius
+  EXPECT_LT(lens->XY().y, highest);
+  EXPECT_GT(lens->XY().y, highest - 0.25f);  // within a step of the drag
+  EXPECT_NEAR(lens->XY().x - 4, lens->XY().y - 1, 0.001f);
+
+  lens->SetXY({-2, 0});
+  robot.Drag(Vec2(700, 300), Vec2(100, 300));
+  const float leftmost = GetScreen::left() + 2.5f;
+  EXPECT_GT(lens->XY().x, leftmost);
+  EXPECT_LT(lens->XY().x, leftmost + 0.25f);
 }
 
 TEST_F(AnalysisTest, TheRingStartsNearTheCentreHoldsFurtherOutAndThenBeginsAnew) {

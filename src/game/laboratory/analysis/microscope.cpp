@@ -1,7 +1,10 @@
 #include "game/laboratory/analysis/microscope.h"
 
+#include <algorithm>
+
 #include "engine/tween/looks.h"
 #include "engine/tween/placement.h"
+#include "game/kit/get_screen.h"
 #include "game/laboratory/cutscenes/staging.h"
 #include "game/laboratory/drift.h"
 #include "game/laboratory/game_mode.h"
@@ -14,6 +17,7 @@ using namespace Qor;
 namespace {
 
 constexpr float kPixelsPerUnit = 100;
+constexpr float kRimRadius = 2.5f;  // the rim's outer edge, which stays on the screen
 constexpr float kViewDepth = -10;
 constexpr float kRingScale = 1.9f;
 constexpr float kCaptureRadius = 1.5f;
@@ -25,7 +29,11 @@ constexpr Vec3 kPhotoCorner{5, 3.2f, 0};
 }  // namespace
 
 bool Microscope::ClampPosition(float x, float y) const {
-  return x > horizontalLimit.x && x < horizontalLimit.y && y > verticalLimit.x && y < verticalLimit.y;
+  const float left = std::max(horizontalLimit.x, GetScreen::left() + kRimRadius);
+  const float right = std::min(horizontalLimit.y, GetScreen::right() - kRimRadius);
+  const float bottom = std::max(verticalLimit.x, GetScreen::bottom() + kRimRadius);
+  const float top = std::min(verticalLimit.y, GetScreen::top() - kRimRadius);
+  return x > left && x < right && y > bottom && y < top;
 }
 
 void Microscope::OnEnable() { gestures::OnTouchHeld() += {this, &Microscope::OnTouchHeld}; }

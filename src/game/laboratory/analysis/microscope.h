@@ -11,7 +11,7 @@
 /// The microscope's view, which a finger pushes about from anywhere on the screen.
 class Microscope final : public engine::Component {
  public:
-  /// Whether the view may go there.
+  /// Whether the view may go there: within the limits, and with its rim whole on the screen.
   bool ClampPosition(float x, float y) const;
 
  private:
