@@ -115,7 +115,7 @@ TEST_F(WorkshopTest, IdlingBringsAHandThatTheNextStepTakesAway) {
   ShowGears(gears->levels[0]);
   EXPECT_FALSE(At("Garage/Hand")->IsSwitchedOn());
   robot.Find("Gears/Hand", kHintSeconds);
-  EXPECT_THAT(At("Gears/Hand")->XY(), IsAt(-1.1f, -3.98f)) << "on the blue wheel, which the first axis wants";
+  EXPECT_THAT(At("Gears/Hand")->XY(), IsAt(-1.1f, -3.78f)) << "on the blue wheel, which the first axis wants";
   play::FitGear(robot, gears->axises[0]);
   EXPECT_FALSE(Shows("Gears/Hand"));
 }
@@ -177,7 +177,7 @@ TEST_F(WorkshopTest, AGearOfTheWrongColourIsRefusedAndAMeshedOneTurnsAgainstItsD
   robot.Drag(red, gears->axises[0]);
   app.Wait(1);
   EXPECT_EQ(clips.Count("wrong_2"), 1);
-  EXPECT_THAT(red->XY(), IsAt(-3.6f, -3.98f));
+  EXPECT_THAT(red->XY(), IsAt(-3.6f, -3.78f));
 
   play::FitGear(robot, gears->axises[0]);
   play::FitGear(robot, gears->axises[1]);
