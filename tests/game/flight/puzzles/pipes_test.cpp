@@ -1,6 +1,8 @@
 #include <set>
 
+#include "engine/core/screen.h"
 #include "game/flight/puzzles/pipes/pipe_panel_button.h"
+#include "game/kit/get_screen.h"
 #include "tests/game/flight/puzzles/puzzle_fixture.h"
 
 namespace {
@@ -108,6 +110,20 @@ TEST_F(Pipes, OnceWonThereIsNoSecondEndingAndNoHint) {
   EXPECT_EQ(clips.Count("trubi"), std::ssize(grid->mapLine()));
   EXPECT_FALSE(engine::FindFirst<Finger>());
   EXPECT_TRUE(NextLevel::IsOpen());
+}
+
+TEST_F(Pipes, AtTheCarTheViewLeavesTheBoardBehindOnAWideScreenToo) {
+  for (const engine::Pixels& size : {engine::Pixels{1024, 768}, {1280, 720}, {1600, 720}}) {
+    engine::screen::Resize(size);
+    grid = Open<PipeGrid>("GameRefillPipes");
+    for (std::size_t i = 0; i < grid->mapLine().size(); ++i) robot.Tap(Button(true));
+    const auto hose = robot.Find("Hose")->Get<engine::Rig>();
+    ASSERT_TRUE(app.Until([&] { return hose->CurrentClip() == "BreakUp"; }, 6));  // once the view is at the car
+    EXPECT_GE(GetScreen::left(), 3.79f) << size.x << " wide: the board shows at the left edge";
+    EXPECT_NEAR(GetScreen::left(), std::max(11.5f - GetScreen::width() / 2, 3.8f), 0.01f)
+        << size.x << " wide: the view goes no further than it must";
+  }
+  engine::screen::Resize({1280, 720});
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include "game/flight/puzzles/pipes/mini_game_refill_pipes.h"
 
+#include <algorithm>
+
 #include "engine/scene/templates.h"
 #include "engine/tween/placement.h"
 #include "game/flight/puzzles/finale.h"
 #include "game/flight/transport_manager.h"
+#include "game/kit/get_screen.h"
 #include "services/ads/ads_manager.h"
 
 namespace QorStudio {
@@ -24,6 +27,7 @@ void MiniGameRefillPipes::Describe(engine::Fields<MiniGameRefillPipes>& fields) 
   fields.Required("m_Camera", &MiniGameRefillPipes::m_Camera);
   fields.Required("m_PipesCenterTransform", &MiniGameRefillPipes::m_PipesCenterTransform);
   fields.Required("m_CarCenterTransform", &MiniGameRefillPipes::m_CarCenterTransform);
+  fields.Add("m_LeftBehind", &MiniGameRefillPipes::m_LeftBehind);
   fields.Required("m_HoseAnimation", &MiniGameRefillPipes::m_HoseAnimation);
   fields.Required("m_Waypoint", &MiniGameRefillPipes::m_Waypoint);
   fields.Required("m_CarAnimation", &MiniGameRefillPipes::m_CarAnimation);
@@ -51,8 +55,9 @@ void MiniGameRefillPipes::ShowPanel() {
 void MiniGameRefillPipes::HidePanel() {
   Qor::AdsManager::HideSmallBanner();
   Qor::AudioController::Play("trevoga").Loop(true).Start();
-  tween::MoveXTo(m_Camera, m_CarCenterTransform->Position().x, kPanToCarSeconds)
-      .OnComplete(this, &MiniGameRefillPipes::BreakHose);
+  float at_car = m_CarCenterTransform->Position().x;
+  if (m_LeftBehind) at_car = std::max(at_car, m_LeftBehind->Position().x + GetScreen::width() / 2);
+  tween::MoveXTo(m_Camera, at_car, kPanToCarSeconds).OnComplete(this, &MiniGameRefillPipes::BreakHose);
   m_PipesGrid->IsActive = false;
 }
 

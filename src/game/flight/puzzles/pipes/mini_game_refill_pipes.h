@@ -30,6 +30,7 @@ class MiniGameRefillPipes final : public engine::Component {
   engine::Ref<engine::Camera> m_Camera;
   engine::Ref<engine::Object> m_PipesCenterTransform;
   engine::Ref<engine::Object> m_CarCenterTransform;
+  engine::Ref<engine::Object> m_LeftBehind;  // at the car, a wide screen's left edge stops no further left than this
   engine::Ref<engine::Rig> m_HoseAnimation;
   engine::Ref<engine::Object> m_Waypoint;  // where the camera stops; the car goes twice as far
   engine::Ref<engine::Rig> m_CarAnimation;
