@@ -89,14 +89,15 @@ std::vector<std::uint32_t> Halved(std::span<const std::uint32_t> texels, Pixels 
     const int y0 = std::min(2 * y, size.y - 1), y1 = std::min(2 * y + 1, size.y - 1);
     for (int x = 0; x < half.x; ++x) {
       const int x0 = std::min(2 * x, size.x - 1), x1 = std::min(2 * x + 1, size.x - 1);
+      // Red and blue, then green and alpha, are summed side by side, each in 16 bits of its own.
+      constexpr std::uint32_t kLow = 0x00FF00FF, kRounding = 0x00020002;
       const std::uint32_t four[] = {at(x0, y0), at(x1, y0), at(x0, y1), at(x1, y1)};
-      std::uint32_t mean = 0;
-      for (int shift = 0; shift < 32; shift += 8) {
-        std::uint32_t sum = 2;
-        for (const std::uint32_t texel : four) sum += (texel >> shift) & 0xFF;
-        mean |= (sum / 4) << shift;
+      std::uint32_t even = kRounding, odd = kRounding;
+      for (const std::uint32_t texel : four) {
+        even += texel & kLow;
+        odd += (texel >> 8) & kLow;
       }
-      smaller[static_cast<std::size_t>(y * half.x + x)] = mean;
+      smaller[static_cast<std::size_t>(y * half.x + x)] = ((even >> 2) & kLow) | (((odd >> 2) & kLow) << 8);
     }
   }
   return smaller;
