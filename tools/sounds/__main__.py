@@ -34,24 +34,13 @@ def measure(sound, resources):
     return True, f"{figures}  {sound.resource}"
 
 
-def measure_all(sounds, resources, jobs):
-    """Returns the clips that are not level."""
+def for_each(task, sounds, resources, jobs):
+    """Runs `task` (render or measure) on every sound, `jobs` at a time, printing the lines of those that pass as
+    they come; returns the lines of those that fail."""
     failures = []
     with ProcessPoolExecutor(jobs) as pool:
-        for level, line in pool.map(measure, sounds, [resources] * len(sounds)):
-            if level:
-                print(line, flush=True)
-            else:
-                failures.append(line)
-    return failures
-
-
-def render_all(sounds, resources, jobs):
-    """Returns the failures."""
-    failures = []
-    with ProcessPoolExecutor(jobs) as pool:
-        for worked, line in pool.map(render, sounds, [resources] * len(sounds)):
-            if worked:
+        for passed, line in pool.map(task, sounds, [resources] * len(sounds)):
+            if passed:
                 print(line, flush=True)
             else:
                 failures.append(line)
@@ -91,9 +80,9 @@ def main():
     if arguments.check:
         failures += [f"{sound.place}: {sound.resource} is out of date; run `make sounds`" for sound in stale]
     else:
-        failures += render_all(stale, resources, arguments.jobs)
+        failures += for_each(render, stale, resources, arguments.jobs)
     if arguments.levels:
-        failures += measure_all([sound for sound in chosen if sound not in stale], resources, arguments.jobs)
+        failures += for_each(measure, [sound for sound in chosen if sound not in stale], resources, arguments.jobs)
 
     # The file of a source that could not be read would pass for an orphan.
     for file in [] if problems else orphans(sounds, resources):
