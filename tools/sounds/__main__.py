@@ -27,7 +27,10 @@ def render(sound, resources):
 
 def measure(sound, resources):
     """Returns whether it is level, and the line to print."""
-    heard_loudness, heard_peak, faults = mastering.measure(sound, resources)
+    try:
+        heard_loudness, heard_peak, faults = mastering.measure(sound, resources)
+    except SoundError as error:
+        return False, f"{sound.place}: {sound.resource}: {error}"
     if faults:
         return False, f"{sound.place}: {sound.resource}: {'; '.join(faults)}"
     figures = f"{heard_loudness:6.1f} LUFS (of {sound.style.loudness:5.1f}), peak {heard_peak:5.1f} dBTP"

@@ -137,6 +137,12 @@ class LevellingTest(unittest.TestCase):
         measured = subprocess.run([*render, "--check", "--levels"], capture_output=True, text=True)
         self.assertIn("knock: its loudness is -24", measured.stderr)
 
+        # A stored file that no longer decodes is reported with the rest.
+        knock.write_bytes(knock.read_bytes()[:1000])
+        measured = subprocess.run([*render, "--check", "--levels"], capture_output=True, text=True)
+        self.assertNotIn("Traceback", measured.stderr)
+        self.assertRegex(measured.stderr, r"peaky.effects:1: /?TestSounds/knock: sox FAIL")
+
         # A click and nearly nothing else would need so much limiting that it turned into a buzz.
         tick = "/TestSounds/tick = synth 0.004 square 900 + @0.004 -40dB synth 1 sine 300\n"
         (content / "sounds/peaky.effects").write_text(tick)
