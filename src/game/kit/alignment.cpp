@@ -6,17 +6,12 @@
 
 namespace {
 
-/// The corners of the part of the screen that it measures from, in the world.
-struct Edges {
-  engine::Vec3 min, max;
-};
-
-Edges Measure(bool safe) {
-  if (!safe)
-    return {GetScreen::ScreenToWorldPoint(engine::Vec2(0)),
-            GetScreen::ScreenToWorldPoint(engine::Vec2(engine::screen::Size()))};
-  const engine::Box area = engine::Device::Current().SafeArea();
-  return {GetScreen::ScreenToWorldPoint(area.min), GetScreen::ScreenToWorldPoint(area.max)};
+/// The corners, in the world, of the part of the screen that it measures from.
+engine::Box Measure(bool safe) {
+  const engine::Box pixels =
+      safe ? engine::Device::Current().SafeArea() : engine::Box{engine::Vec2(0), engine::Vec2(engine::screen::Size())};
+  return {engine::Vec2(GetScreen::ScreenToWorldPoint(pixels.min)),
+          engine::Vec2(GetScreen::ScreenToWorldPoint(pixels.max))};
 }
 
 }  // namespace
@@ -36,7 +31,7 @@ void Alignment::OnFrame() {
 }
 
 void Alignment::SetAlignment() {
-  const Edges edges = Measure(safeArea);
+  const engine::Box edges = Measure(safeArea);
   GetObject().SetXY({BaseX(edges.min.x, edges.max.x) + xOffset, BaseY(edges.min.y, edges.max.y) + yOffset});
 }
 
