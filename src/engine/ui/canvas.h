@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/rect.h"
@@ -25,9 +26,6 @@ class Canvas final : public Renderer {
   Rect& GetRect() const { return *rect_; }
   /// Through which it is seen and touched; empty for an overlay.
   Ref<Camera> GetCamera() const;
-
-  /// The size that a canvas is designed for unless it says otherwise.
-  static constexpr Vec2 kReference{1280, 720};
 
   const Vec2& Reference() const { return reference_; }
   /// The size that it was designed for. It is scaled so that all of that shows, and grows to fill what room is left.
@@ -64,7 +62,7 @@ class Canvas final : public Renderer {
   bool CoversScreen() const { return space != Space::World && &Outermost() == this; }
   void FitSize();
 
-  Vec2 reference_ = kReference;
+  Vec2 reference_ = screen::kDesignSize;
   Ref<Rect> rect_;
 };
 

@@ -16,8 +16,8 @@ constexpr double kRetrySeconds = 5;
 constexpr double kDollarsPerImpression = 0.01;
 constexpr std::string_view kImpressionsKey = "stand-in ad impressions";
 
-/// Banners keep these sizes on a canvas of `kReference`.
-constexpr Vec2 kReference{1280, 720}, kStandardBanner{400, 64}, kWideBanner{580, 72};
+/// Banners keep these sizes on a screen of the design size.
+constexpr Vec2 kStandardBanner{400, 64}, kWideBanner{580, 72};
 
 PerRun<Ads> ads;
 
@@ -66,8 +66,8 @@ void Ads::SetBannerPosition(BannerPosition position) {
 }
 
 Box Ads::BannerBox() const {
-  const Vec2 size =
-      (settings.banner_size == BannerSize::Wide ? kWideBanner : kStandardBanner) * screen::ScaleToShow(kReference);
+  const Vec2 size = (settings.banner_size == BannerSize::Wide ? kWideBanner : kStandardBanner) *
+                    screen::ScaleToShow(screen::kDesignSize);
   const Box safe = Device::Current().SafeArea();
   const Vec2 corner = safe.min + (safe.Size() - size) * AnchorOf(banner_position_);
   return {corner, corner + size};
