@@ -154,7 +154,10 @@ void Painter::DrawQuad(const Picture& picture, std::span<const Vertex, 4> corner
 
 void Painter::DrawTriangles(const Picture& picture, std::span<const Vertex> vertices,
                             std::span<const std::uint16_t> indices) {
-  for (const Vertex& vertex : vertices) StageVertex(picture, vertex.position, vertex.uv, Premultiply(vertex.color));
+  const Box place = ReadPlace(picture).second;
+  for (const Vertex& vertex : vertices) {
+    StageVertex(vertex.position, PointIn(place, vertex.uv), Premultiply(vertex.color));
+  }
   staged_indices_.assign(indices.begin(), indices.end());
   Submit(StateFor(picture));
 }
@@ -164,6 +167,7 @@ void Painter::DrawLine(const Picture& picture, std::span<const LinePoint> points
   const Picture& band = picture ? picture : ridge_;
   DrawState state = StateFor(band);
   if (!picture) state.shading = Shading::Field;
+  const Box place = ReadPlace(band).second;
   for (std::size_t i = 1; i < points.size(); ++i) {
     const float field_width = 2 * std::max(points[i - 1].width, points[i].width);
     if (field_width <= 0) continue;
@@ -171,7 +175,7 @@ void Painter::DrawLine(const Picture& picture, std::span<const LinePoint> points
       const auto& [position, width, color] = points[point];
       const Vec2 offset = SideAt(points, point) * (picture ? width : field_width) * (across - 0.5f);
       const float along = static_cast<float>(point) / static_cast<float>(points.size() - 1);
-      StageVertex(band, position + Vec3(offset, 0), {along, across}, Premultiply(color));
+      StageVertex(position + Vec3(offset, 0), PointIn(place, {along, across}), Premultiply(color));
       staged_vertices_.back().field_edge = 1 - width / field_width;
     }
     staged_indices_.assign(kQuadIndices.begin(), kQuadIndices.end());
@@ -215,17 +219,17 @@ void Painter::StageRectangle(const Picture& picture, const Box& box, const Box& 
     staged_indices_.push_back(static_cast<std::uint16_t>(staged_vertices_.size() + index));
   }
   const std::uint32_t packed = Premultiply(color);
-  StageVertex(picture, {box.min, 0}, part.min, packed);
-  StageVertex(picture, {box.max.x, box.min.y, 0}, {part.max.x, part.min.y}, packed);
-  StageVertex(picture, {box.max, 0}, part.max, packed);
-  StageVertex(picture, {box.min.x, box.max.y, 0}, {part.min.x, part.max.y}, packed);
+  const Box read = PartOf(ReadPlace(picture).second, part);
+  StageVertex({box.min, 0}, read.min, packed);
+  StageVertex({box.max.x, box.min.y, 0}, {read.max.x, read.min.y}, packed);
+  StageVertex({box.max, 0}, read.max, packed);
+  StageVertex({box.min.x, box.max.y, 0}, {read.min.x, read.max.y}, packed);
 }
 
-void Painter::StageVertex(const Picture& picture, Vec3 position, Vec2 uv, std::uint32_t color) {
+void Painter::StageVertex(Vec3 position, Vec2 uv, std::uint32_t color) {
   const Clip& clip = clips_.back();
   const Vec2 mask_uv = clip.mask ? clip.world_to_mask * Vec3(Vec2(transform_ * Vec4(position, 1)), 1) : Vec2{};
-  staged_vertices_.push_back(
-      {local_to_clip_ * Vec4(position, 1), PointIn(ReadPlace(picture).second, uv), mask_uv, color, 0});
+  staged_vertices_.push_back({local_to_clip_ * Vec4(position, 1), uv, mask_uv, color, 0});
 }
 
 DrawState Painter::StateFor(const Picture& picture) const {

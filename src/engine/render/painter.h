@@ -89,7 +89,8 @@ class Painter {
 
   /// Stages the `part` (0 to 1) of a picture over `box`.
   void StageRectangle(const Picture& picture, const Box& box, const Box& part, Color color);
-  void StageVertex(const Picture& picture, Vec3 position, Vec2 uv, std::uint32_t color);
+  /// `uv` is where in the texture that the device reads.
+  void StageVertex(Vec3 position, Vec2 uv, std::uint32_t color);
   DrawState StateFor(const Picture& picture) const;
   /// Passes on what is staged, unless it cannot be seen.
   void Submit(DrawState state);
