@@ -16,15 +16,16 @@ test: configure
 	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
 
 # Builds the fuzz targets with clang and runs each for SECONDS, FUZZ_JOBS at a time: `make fuzz SECONDS=600`.
-# TARGETS="prefs texts" keeps to those; the names are those of tests/fuzz/seeds.
+# TARGETS="prefs texts" keeps to those; the names are those of tests/fuzz/seeds. SEED=N repeats one search.
 SECONDS ?= 60
+SEED ?= 0
 FUZZ_JOBS ?= 3
 TARGETS ?=
 fuzz:
 	@tools/install-packages build fuzz
 	@test -f build/fuzz/build.ninja || cmake --preset fuzz
 	cmake --build build/fuzz -j $(JOBS) --target fuzzers
-	tests/fuzz/run build/fuzz $(SECONDS) $(FUZZ_JOBS) $(TARGETS)
+	FUZZ_SEED=$(SEED) tests/fuzz/run build/fuzz $(SECONDS) $(FUZZ_JOBS) $(TARGETS)
 
 # ONLY=content/flight keeps to one folder.
 sounds:
