@@ -1,10 +1,14 @@
 #include <functional>
 #include <set>
 
+#include "engine/core/screen.h"
+#include "engine/rig/rig_renderer.h"
 #include "framework/analytics/analytics_manager.h"
+#include "game/firebrigade/fire/fire_car.h"
 #include "game/firebrigade/fire/fire_location.h"
 #include "game/firebrigade/input_manager.h"
 #include "game/firebrigade/road/road_location.h"
+#include "game/kit/get_screen.h"
 #include "services/audio/audio_controller.h"
 #include "tests/game/firebrigade/rescue_fixture.h"
 #include "tests/play/roads/roads.h"
@@ -73,6 +77,26 @@ TEST_F(FireTest, TheLadderEndsAtTheSillOfEachFloor) {
     robot.Until("the truck", [] { return !FireLocation::Instance->CarIsOccupied(); });
     robot.Wait(0.5f);
   }
+}
+
+TEST_F(FireTest, UnderEveryWindowTheWholeTruckStaysInSight) {
+  for (const Pixels& size : {Pixels{1024, 768}, {1280, 720}, {1600, 720}}) {
+    screen::Resize(size);
+    Enter(Layout::Fire, 6);
+    robot.Wait(2);
+    const Ref<FireCar> truck = FindFirst<FireCar>();
+    const Ref<RigRenderer> body = robot.Find("Truck/Body/Picture")->Get<RigRenderer>();
+    const Ref<Object> foot = robot.Find("Truck/Body/Ladder foot");
+    for (const Ref<Window>& window : FindAll<Window>()) {
+      const float x = window->GetObject().Position().x;
+      truck->DriveUnder(x);
+      robot.Wait(0.6f);
+      EXPECT_NEAR(foot->Position().x, x, 0.01f) << size.x << " wide";
+      EXPECT_GE(body->Bounds().min.x, GetScreen::left()) << size.x << " wide, under " << x;
+      EXPECT_LE(body->Bounds().max.x, GetScreen::right()) << size.x << " wide, under " << x;
+    }
+  }
+  screen::Resize({1280, 720});
 }
 
 TEST_F(FireTest, TheTruckServesOneAnimalAtATime) {
@@ -218,7 +242,7 @@ TEST_F(FireTest, TheBackKeyLeadsFromEveryLayoutToACalmMap) {
   }
 }
 
-TEST(FireBrigade, AnAnimalFromTheLeftmostWindowLandsWithinANarrowScreen) {
+TEST(FireBrigade, AnAnimalFromAnOuterWindowLandsWithinANarrowScreen) {
   TestApp app{app::RegisterGame, {.screen_size = {1024, 768}, .language = "en"}};
   play::Robot robot(app.App());
   app.Start("game");
@@ -227,14 +251,16 @@ TEST(FireBrigade, AnAnimalFromTheLeftmostWindowLandsWithinANarrowScreen) {
   play::UntilLayoutShows(robot, GameManager::Scenes::Fire);
   robot.Wait(2);
 
-  const Ref<Window> window = robot.Find("Left house/Lower left")->Get<Window>();
   Prefs::SetInt(visit_count::kKey, visit_count::kMostRescues);  // so that the hose stays away
-  for (int rescue = 0; rescue < 4; ++rescue) {
-    window->Init(Window::kAnimal, "CatGirl", FireLocation::Instance->Get<HintScript>(), 0);
-    robot.Frames(3);
-    robot.Tap(window);
-    robot.Until("the rescue", [] { return !FireLocation::Instance->CarIsOccupied(); });
-    EXPECT_GT(window->PersonageTransform().Position().x, -4.9f);
+  for (const char* outer : {"Left house/Lower left", "Right house/Lower right"}) {
+    const Ref<Window> window = robot.Find(outer)->Get<Window>();
+    for (int rescue = 0; rescue < 4; ++rescue) {
+      window->Init(Window::kAnimal, "CatGirl", FireLocation::Instance->Get<HintScript>(), 0);
+      robot.Frames(3);
+      robot.Tap(window);
+      robot.Until("the rescue", [] { return !FireLocation::Instance->CarIsOccupied(); });
+      EXPECT_LT(std::abs(window->PersonageTransform().Position().x), GetScreen::right() - 0.6f) << outer;
+    }
   }
 }
 

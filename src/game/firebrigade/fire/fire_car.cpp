@@ -1,5 +1,7 @@
 #include "game/firebrigade/fire/fire_car.h"
 
+#include <algorithm>
+
 #include "engine/core/chance.h"
 #include "engine/tween/placement.h"
 #include "game/firebrigade/fire/fire_location.h"
@@ -19,8 +21,12 @@ constexpr float kTipBelowWindow = 0.4f;
 constexpr float kInFrontOfLadder = 5;
 constexpr float kLastRung = 0.2f;  // above the ladder's foot
 constexpr float kPavementY = -3.2f;
-constexpr float kHalfAnAnimal = 0.5f;
+constexpr float kHalfAnAnimal = 0.7f;  // with its arms up
 constexpr float kParkedX = -2.5f;
+constexpr float kRearBehind = 3.45f;        // from the truck's origin
+constexpr float kLadderBehindTruck = 2.9f;  // from the truck's origin
+constexpr float kBumperAhead = 3.6f;        // from the ladder's foot
+constexpr float kDriveUnderSeconds = 0.5f;
 
 }  // namespace
 
@@ -33,6 +39,7 @@ void FireCar::Describe(Fields<FireCar>& fields) {
 }
 
 void FireCar::Init() {
+  GetObject().SetLocalScale(1);
   for (const Ref<Object>& segment : ladders) segment->SetLocalPosition({});
   _animator->SetEnabled(true);
   animetionEnd = false;
@@ -42,6 +49,12 @@ void FireCar::Init() {
 
 void FireCar::Process() {
   if (animetionEnd) _animator->SetEnabled(false);
+}
+
+void FireCar::DriveUnder(float x) {
+  const float facing = x + kBumperAhead <= GetScreen::right() ? 1.f : -1.f;
+  tween::MoveTo(this, {x + facing * kLadderBehindTruck, GetObject().Position().y, 0}, kDriveUnderSeconds);
+  tween::ScaleTo(this, Vec3{facing, 1, 1}, kDriveUnderSeconds);
 }
 
 void FireCar::LadderActivate(Ref<Window> window) {
@@ -84,8 +97,9 @@ void FireCar::DescentDown(Ref<Window> window) {
 
 void FireCar::HopOff(Ref<Window> window) {
   window->PersonageAnimation().Play("Happy", Rig::kLoop);
-  const float x = ladderPos_y->Position().x - chance::Range(0.5f, 1.5f);
-  const Vec3 safety{std::max(x, GetScreen::left() + kHalfAnAnimal), kPavementY, 0};
+  const float x = ladderPos_y->Position().x - Facing() * chance::Range(0.5f, 1.5f);  // behind the truck
+  const Vec3 safety{std::clamp(x, GetScreen::left() + kHalfAnAnimal, GetScreen::right() - kHalfAnAnimal), kPavementY,
+                    0};
   tween::MoveTo(window->PersonageTransform(), safety, 1.3f).Ease(Ease::InOutExpo).OnComplete(this, &FireCar::EndRescue);
 }
 
@@ -101,5 +115,8 @@ void FireCar::ResetLadder() {
 }
 
 void FireCar::EndAnimationCar() {
-  tween::TurnTo(ladderPos_y, Vec3{}, 2).OnComplete(this, [this] { tween::MoveXTo(this, kParkedX, 3); });
+  tween::TurnTo(ladderPos_y, Vec3{}, 2).OnComplete(this, [this] {
+    tween::MoveXTo(this, std::max(kParkedX, GetScreen::left() + kRearBehind), 3);  // all of it in sight
+    tween::ScaleTo(this, 1, kDriveUnderSeconds);
+  });
 }

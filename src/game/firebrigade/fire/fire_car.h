@@ -14,6 +14,8 @@ class FireCar final : public engine::Component {
   static void Describe(engine::Fields<FireCar>& fields);
 
   void Init();
+  /// Drives until its ladder's foot is under `x`, turned round where its front would otherwise leave the screen.
+  void DriveUnder(float x);
   /// Takes the truck out of its animator's hands once it has driven in.
   void Process();
   /// Runs the ladder out to that window and brings its animal down.
@@ -28,6 +30,8 @@ class FireCar final : public engine::Component {
   void HopOff(engine::Ref<Window> window);
   void EndRescue();
   void ResetLadder();
+  /// 1 facing right, -1 facing left.
+  float Facing() const { return GetObject().LocalScale().x < 0 ? -1.f : 1.f; }
 
   engine::Ref<engine::Animator> _animator;
   bool animetionEnd = false;  // set by the animator

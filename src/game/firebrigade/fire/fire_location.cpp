@@ -13,7 +13,6 @@ using Qor::StreamGroup;
 
 namespace {
 
-constexpr float kLadderBehindTruck = 2.9f;
 constexpr float kCrackleVolume = 0.5f;
 constexpr float kAlarmVolume = 0.3f;
 
@@ -151,7 +150,7 @@ void FireLocation::TapToWindow(Window& window) {
   log::Info("{}", Label());
   carIsOccupied = true;
   window.ClaimAnimal();
-  tween::MoveTo(car, {window.GetObject().Position().x + kLadderBehindTruck, car->GetObject().Position().y, 0}, 0.5f);
+  car->DriveUnder(window.GetObject().Position().x);
   car->LadderActivate(&window);
   hintScript->counter = -kHintPutOff;
 }
