@@ -80,29 +80,6 @@ unsigned FeaturesOf(const Batcher::Batch& batch) {
   return features;
 }
 
-/// The next smaller level of premultiplied texels: each is the mean of the two by two that it covers, the edge
-/// repeated where a side is odd.
-std::vector<std::uint32_t> Halved(std::span<const std::uint32_t> texels, Pixels size, Pixels half) {
-  std::vector<std::uint32_t> smaller(static_cast<std::size_t>(half.x * half.y));
-  const auto at = [&](int x, int y) { return texels[static_cast<std::size_t>(y * size.x + x)]; };
-  for (int y = 0; y < half.y; ++y) {
-    const int y0 = std::min(2 * y, size.y - 1), y1 = std::min(2 * y + 1, size.y - 1);
-    for (int x = 0; x < half.x; ++x) {
-      const int x0 = std::min(2 * x, size.x - 1), x1 = std::min(2 * x + 1, size.x - 1);
-      // Red and blue, then green and alpha, are summed side by side, each in 16 bits of its own.
-      constexpr std::uint32_t kLow = 0x00FF00FF, kRounding = 0x00020002;
-      const std::uint32_t four[] = {at(x0, y0), at(x1, y0), at(x0, y1), at(x1, y1)};
-      std::uint32_t even = kRounding, odd = kRounding;
-      for (const std::uint32_t texel : four) {
-        even += texel & kLow;
-        odd += (texel >> 8) & kLow;
-      }
-      smaller[static_cast<std::size_t>(y * half.x + x)] = ((even >> 2) & kLow) | (((odd >> 2) & kLow) << 8);
-    }
-  }
-  return smaller;
-}
-
 }  // namespace
 
 Gpu::Gpu() {
@@ -262,7 +239,7 @@ void Gpu::Bind(Texture& texture, unsigned unit, bool shrunken) {
   if (shrunken && !texture.has_smaller_levels_) {
     texture.makes_smaller_levels_ = true;
     MakeRoomForSmallerLevels(texture);
-    UploadSmallerLevels(Pixels{0, 0}, texture.Size(), ReadTexels(texture));
+    UploadSmallerLevels(texture, Pixels{0, 0}, texture.Size(), SmallerLevels(ReadTexels(texture), texture.Size()));
   }
 }
 
@@ -282,13 +259,13 @@ void Gpu::Upload(Texture& texture, std::span<const std::uint32_t> texels) {
   texture.has_smaller_levels_ = false;
   if (!texture.makes_smaller_levels_) return;
   MakeRoomForSmallerLevels(texture);
-  if (!texels.empty()) UploadSmallerLevels(Pixels{0, 0}, size, texels);
+  if (!texels.empty()) UploadSmallerLevels(texture, Pixels{0, 0}, size, SmallerLevels(texels, size));
 }
 
 void Gpu::UploadPart(Texture& texture, Pixels corner, Pixels size, std::span<const std::uint32_t> texels) {
   glBindTexture(GL_TEXTURE_2D, texture.name_);
   glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
-  if (texture.has_smaller_levels_) UploadSmallerLevels(corner, size, texels);
+  if (texture.has_smaller_levels_) UploadSmallerLevels(texture, corner, size, SmallerLevels(texels, size));
 }
 
 void Gpu::MakeRoomForSmallerLevels(Texture& texture) {
@@ -301,16 +278,19 @@ void Gpu::MakeRoomForSmallerLevels(Texture& texture) {
 
 // The driver's own way to make the smaller levels, drawing each from the one above, holds on to memory long after
 // the texture is gone, and more of it over a run. Halving the texels here costs little more than sending them.
-void Gpu::UploadSmallerLevels(Pixels corner, Pixels size, std::span<const std::uint32_t> texels) {
-  std::vector<std::uint32_t> level;
+void Gpu::UploadSmallerLevels(const Texture& texture, Pixels corner, Pixels size,
+                              std::span<const std::vector<std::uint32_t>> levels) {
   for (int smaller = 1; smaller <= sheet::kSmallerLevels; ++smaller) {
-    const Pixels half = glm::max(size / 2, Pixels(1));
-    level = Halved(level.empty() ? texels : std::span<const std::uint32_t>(level), size, half);
+    size = (size + 1) / 2;
     corner /= 2;
-    glTexSubImage2D(GL_TEXTURE_2D, smaller, corner.x, corner.y, half.x, half.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                    level.data());
-    size = half;
+    // A level of the whole texture rounds its size down.
+    const Pixels room = glm::max(texture.Size() >> smaller, Pixels(1)) - corner;
+    const Pixels part = glm::min(size, room);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, size.x);
+    glTexSubImage2D(GL_TEXTURE_2D, smaller, corner.x, corner.y, part.x, part.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                    levels[static_cast<std::size_t>(smaller - 1)].data());
   }
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 }
 
 std::vector<std::uint32_t> Gpu::ReadTexels(const Texture& texture) {

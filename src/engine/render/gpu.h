@@ -39,8 +39,9 @@ class Gpu final : public Tracked {
   // Both work on the bound texture.
   void MakeRoomForSmallerLevels(Texture& texture);
   /// Of the part of the largest level that starts `corner` texels from v = 0, whose corner lies on a whole texel
-  /// of the smallest level.
-  void UploadSmallerLevels(Pixels corner, Pixels size, std::span<const std::uint32_t> texels);
+  /// of the smallest level; `levels` are as `SmallerLevels` makes them.
+  void UploadSmallerLevels(const Texture& texture, Pixels corner, Pixels size,
+                           std::span<const std::vector<std::uint32_t>> levels);
   std::vector<std::uint32_t> ReadTexels(const Texture& texture);
   void Apply(const Batcher::Batch& batch);
 

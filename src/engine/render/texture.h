@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "engine/core/ref.h"
 #include "engine/render/bitmap.h"
@@ -49,6 +50,12 @@ class Texture {
   bool has_smaller_levels_ = false;
   bool makes_smaller_levels_ = false;
 };
+
+/// The smaller levels that a texture drawn small is read from, premultiplied and in the same order as `texels`, the
+/// largest first: each texel is the mean of the two by two that it covers in the level above. A side that is odd is
+/// rounded up, its last texel standing for the last one above, so that a part of a texture makes the levels of all
+/// that it covers.
+std::vector<std::vector<std::uint32_t>> SmallerLevels(std::span<const std::uint32_t> texels, Pixels size);
 
 /// A texture that code writes or a camera draws into. Share it by `std::make_shared`; show it as a `Picture`.
 class WritableTexture final : public Texture {

@@ -4,6 +4,7 @@
 
 #include "engine/core/files.h"
 #include "engine/render/graphics.h"
+#include "engine/render/texture.h"
 #include "tests/support/test_app.h"
 
 namespace engine {
@@ -59,6 +60,29 @@ TEST(Bitmaps, SurviveCodingTheRightWayUp) {
   EXPECT_GT(lossy.Get({4, 28}).g, 0.9f);
   EXPECT_FALSE(Bitmap::Decode(""));
   EXPECT_FALSE(Bitmap::Decode(bitmap.EncodePng().substr(0, 40)));
+}
+
+TEST(SmallerLevels, MixTwoByTwoAndRoundAnOddSideUpSoTheLastTexelIsMade) {
+  // Five by three, red telling where each texel is.
+  std::vector<std::uint32_t> texels;
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 5; ++x) texels.push_back(0xFF000000u | static_cast<std::uint32_t>(40 * x + 8 * y));
+  }
+  const auto levels = SmallerLevels(texels, {5, 3});
+  ASSERT_EQ(levels.size(), 2u);
+  ASSERT_EQ(levels[0].size(), 3u * 2u);
+  ASSERT_EQ(levels[1].size(), 2u * 1u);
+  struct Texel {
+    std::size_t level;
+    int x, y, width;
+    std::uint32_t red;
+  };
+  for (const auto& [level, x, y, width, red] :
+       {Texel{0, 0, 0, 3, 24}, Texel{0, 1, 0, 3, 104}, Texel{0, 2, 0, 3, 164}, Texel{0, 2, 1, 3, 176},
+        Texel{1, 0, 0, 2, 70}, Texel{1, 1, 0, 2, 170}}) {
+    const std::uint32_t texel = levels[level][static_cast<std::size_t>(y * width + x)];
+    EXPECT_EQ(texel, 0xFF000000u | red) << "level " << level + 1 << " at " << x << ", " << y;
+  }
 }
 
 }  // namespace
