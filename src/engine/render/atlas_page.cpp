@@ -26,14 +26,17 @@ class PageHost final : public Texture {
   void Dissolve(const AtlasPage* leaving);
 
   Bitmap Copy() override {
-    Bitmap whole(Size());
+    std::vector<std::uint32_t> whole(static_cast<std::size_t>(Size().x * Size().y));
     for (const std::shared_ptr<AtlasPage>& guest : Guests()) {
-      const Bitmap part = guest->Copy();
-      for (int y = 0; y < part.Size().y; ++y) {
-        for (int x = 0; x < part.Size().x; ++x) whole.Set(guest->corner_ + Pixels{x, y}, part.Get({x, y}));
+      const sheet::Texels part = sheet::ReadPage(guest->file_, guest->page_);
+      const Pixels size = guest->Size();
+      for (int y = 0; y < size.y; ++y) {
+        const auto row = part.begin() + static_cast<std::ptrdiff_t>(y) * size.x;
+        std::copy(row, row + size.x,
+                  whole.begin() + static_cast<std::ptrdiff_t>(guest->corner_.y + y) * Size().x + guest->corner_.x);
       }
     }
-    return whole;
+    return Bitmap::FromPremultiplied(Size(), std::move(whole));
   }
 
  private:
