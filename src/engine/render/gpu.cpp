@@ -57,19 +57,20 @@ void Stream(GLenum buffer, std::span<const T> items) {
 
 void SetUniform(GLint location, const Box& box) { glUniform4f(location, box.min.x, box.min.y, box.max.x, box.max.y); }
 
-/// Transparent, and made as `Gpu::Upload` makes a texture, with its smaller levels if asked.
-GLuint MakeRehearsalTexture(int side, bool with_smaller_levels) {
-  const std::vector<std::uint32_t> texels(static_cast<std::size_t>(side * side));
-  GLuint texture = 0;
-  glGenTextures(1, &texture);
-  glBindTexture(GL_TEXTURE_2D, texture);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, sheet::kSmallerLevels);
-  for (int level = 0; level <= (with_smaller_levels ? sheet::kSmallerLevels : 0); ++level)
-    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, side >> level, side >> level, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 texels.data());
-  return texture;
-}
+/// Transparent, and sent as every texture is, with its smaller levels if it will be drawn small.
+class RehearsalTexture final : public Texture {
+ public:
+  RehearsalTexture(int side, bool shrunken) : Texture({side, side}) {
+    if (shrunken) MakeSmallerLevels();
+  }
+
+  Bitmap Copy() override { return Bitmap(Size()); }
+
+ private:
+  void Refresh() override {
+    if (!IsUploaded()) Upload(std::vector<std::uint32_t>(static_cast<std::size_t>(Size().x * Size().y)));
+  }
+};
 
 unsigned FeaturesOf(const Batcher::Batch& batch) {
   unsigned features = 0;
@@ -178,8 +179,7 @@ void Gpu::Apply(const Batcher::Batch& batch) {
 void Gpu::Rehearse() {
   // Atlas pages have any size; the font's page, a power of two. Smaller levels are made by hand, as the driver's own
   // way to make them needs a program of its own, which costs more than all of these together.
-  const GLuint page = MakeRehearsalTexture(12, false), shrunken_page = MakeRehearsalTexture(12, true),
-               font_page = MakeRehearsalTexture(8, false);
+  RehearsalTexture page(12, false), shrunken_page(12, true), font_page(8, false);
 
   // The empty scissor box lets no pixel change; the driver readies the program all the same.
   const std::array<GpuVertex, 3> triangle{{{{-1, -1, 0, 1}, {0, 0}, {0, 0}, 0, 0.5f},
@@ -190,23 +190,21 @@ void Gpu::Rehearse() {
   Stream(GL_ELEMENT_ARRAY_BUFFER, std::span<const std::uint32_t>(indices));
   glEnable(GL_SCISSOR_TEST);
   glScissor(0, 0, 0, 0);
-  glActiveTexture(GL_TEXTURE0 + kPictureUnit);
 
   struct Rehearsal {
     unsigned features;
     bool blended;
-    GLuint texture;
+    Texture& texture;
   };
-  for (const Rehearsal rehearsal : {Rehearsal{0, false, page}, Rehearsal{0, true, page},
-                                    Rehearsal{kShrunken, true, shrunken_page}, Rehearsal{kField, true, font_page}}) {
+  for (const Rehearsal& rehearsal : {Rehearsal{0, false, page}, Rehearsal{0, true, page},
+                                     Rehearsal{kShrunken, true, shrunken_page}, Rehearsal{kField, true, font_page}}) {
     glUseProgram(ProgramWith(rehearsal.features).name);
     (rehearsal.blended ? glEnable : glDisable)(GL_BLEND);
-    glBindTexture(GL_TEXTURE_2D, rehearsal.texture);
-    glBindSampler(kPictureUnit, rehearsal.features & kShrunken ? shrunken_sampler_ : plain_sampler_);
+    Bind(rehearsal.texture, kPictureUnit, rehearsal.features & kShrunken);
+    if (rehearsal.features & kMasked) Bind(page, kMaskUnit, false);
     glDrawElements(GL_TRIANGLES, indices.size(), GL_UNSIGNED_INT, nullptr);
   }
   glFinish();
-  for (const GLuint texture : {page, shrunken_page, font_page}) glDeleteTextures(1, &texture);
 }
 
 const Gpu::Program& Gpu::ProgramWith(unsigned features) {
