@@ -58,7 +58,8 @@ class PageHost final : public Texture {
       for (std::size_t ahead = next; ahead < std::min(next + kDecodedAhead, guests.size()); ++ahead)
         guests[ahead]->StartDecoding();
       AtlasPage& guest = *guests[next];
-      UploadPart(guest.corner_, guest.Size(), guest.TakeTexels());
+      const AtlasPage::Decoded decoded = guest.TakeDecoded();
+      UploadPart(guest.corner_, guest.Size(), decoded.texels, decoded.smaller);
     }
   }
 
@@ -182,20 +183,24 @@ Texture& AtlasPage::ReadFrom(Box& uv) {
 
 void AtlasPage::StartDecoding() {
   if (!HasGraphics() || decoding_.valid()) return;
-  decoding_ = std::async(std::launch::async, [file = file_, page = page_] { return sheet::ReadPage(file, page); });
+  decoding_ = std::async(std::launch::async, [file = file_, page = page_] {
+    Decoded decoded{sheet::ReadPage(file, page), {}};
+    if (page.shared) decoded.smaller = SmallerLevels(decoded.texels, page.size);
+    return decoded;
+  });
 }
 
-sheet::Texels AtlasPage::TakeTexels() {
+AtlasPage::Decoded AtlasPage::TakeDecoded() {
   try {
-    return decoding_.valid() ? decoding_.get() : sheet::ReadPage(file_, page_);
+    return decoding_.valid() ? decoding_.get() : Decoded{sheet::ReadPage(file_, page_), {}};
   } catch (const std::runtime_error& error) {
     log::Fault("{}", error.what());
-    return sheet::Texels(static_cast<std::size_t>(Size().x * Size().y));
+    return {sheet::Texels(static_cast<std::size_t>(Size().x * Size().y)), {}};
   }
 }
 
 void AtlasPage::Refresh() {
-  if (!IsUploaded()) Upload(TakeTexels());
+  if (!IsUploaded()) Upload(TakeDecoded().texels);
 }
 
 }  // namespace engine

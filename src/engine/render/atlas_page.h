@@ -30,14 +30,20 @@ class AtlasPage final : public Texture, public Asset, public std::enable_shared_
 
   /// Lays out all that wait, with `asking`, on as few hosts as they fit.
   static void LayOutWaiting(AtlasPage& asking);
+  struct Decoded {
+    sheet::Texels texels;
+    std::vector<sheet::Texels> smaller;  ///< levels, if made
+  };
+
+  /// The smaller levels of a shared page are made there too, as its host sends them.
   void StartDecoding();
   /// A damaged page is logged once, and is clear.
-  sheet::Texels TakeTexels();
+  Decoded TakeDecoded();
   void Refresh() override;
 
   std::filesystem::path file_;
   sheet::Page page_;
-  std::future<sheet::Texels> decoding_;
+  std::future<Decoded> decoding_;
   std::shared_ptr<PageHost> host_;  ///< while it lies on one
   Pixels corner_{0, 0};             ///< of its texels on the host
 };

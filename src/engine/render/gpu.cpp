@@ -260,10 +260,13 @@ void Gpu::Upload(Texture& texture, std::span<const std::uint32_t> texels) {
   if (!texels.empty()) UploadSmallerLevels(texture, Pixels{0, 0}, size, SmallerLevels(texels, size));
 }
 
-void Gpu::UploadPart(Texture& texture, Pixels corner, Pixels size, std::span<const std::uint32_t> texels) {
+void Gpu::UploadPart(Texture& texture, Pixels corner, Pixels size, std::span<const std::uint32_t> texels,
+                     std::span<const std::vector<std::uint32_t>> smaller) {
   glBindTexture(GL_TEXTURE_2D, texture.name_);
   glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
-  if (texture.has_smaller_levels_) UploadSmallerLevels(texture, corner, size, SmallerLevels(texels, size));
+  if (!texture.has_smaller_levels_) return;
+  if (!smaller.empty()) return UploadSmallerLevels(texture, corner, size, smaller);
+  UploadSmallerLevels(texture, corner, size, SmallerLevels(texels, size));
 }
 
 void Gpu::MakeRoomForSmallerLevels(Texture& texture) {

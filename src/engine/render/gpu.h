@@ -23,7 +23,8 @@ class Gpu final : public Tracked {
   void WaitUntilDrawn();
 
   void Upload(Texture& texture, std::span<const std::uint32_t> texels);
-  void UploadPart(Texture& texture, Pixels corner, Pixels size, std::span<const std::uint32_t> texels);
+  void UploadPart(Texture& texture, Pixels corner, Pixels size, std::span<const std::uint32_t> texels,
+                  std::span<const std::vector<std::uint32_t>> smaller);
   Bitmap Download(const Texture& texture);
   void Delete(Texture& texture);
 

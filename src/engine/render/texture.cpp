@@ -57,11 +57,12 @@ void Texture::Upload(std::span<const std::uint32_t> texels) {
   gpu_->Upload(*this, texels);
 }
 
-void Texture::UploadPart(Pixels corner, Pixels size, std::span<const std::uint32_t> texels) {
+void Texture::UploadPart(Pixels corner, Pixels size, std::span<const std::uint32_t> texels,
+                         std::span<const std::vector<std::uint32_t>> smaller) {
   if (std::ssize(texels) != size.x * size.y || glm::any(glm::lessThan(corner, Pixels{0, 0})) ||
       glm::any(glm::greaterThan(corner + size, size_)))
     throw std::logic_error("A part must lie within its texture");
-  gpu_->UploadPart(*this, corner, size, texels);
+  gpu_->UploadPart(*this, corner, size, texels, smaller);
 }
 
 Bitmap Texture::Download() const { return gpu_->Download(*this); }

@@ -29,8 +29,10 @@ class Texture {
   bool IsUploaded() const;
   /// Premultiplied, row v = 0 first. Without texels it only makes room, whose texels are undefined.
   void Upload(std::span<const std::uint32_t> texels);
-  /// Changes the part of an uploaded texture that starts `corner` texels from v = 0.
-  void UploadPart(Pixels corner, Pixels size, std::span<const std::uint32_t> texels);
+  /// Changes the part of an uploaded texture that starts `corner` texels from v = 0. Its smaller levels, if the
+  /// texture has them, are made from `texels` unless given, as `SmallerLevels` makes them.
+  void UploadPart(Pixels corner, Pixels size, std::span<const std::uint32_t> texels,
+                  std::span<const std::vector<std::uint32_t>> smaller = {});
   Bitmap Download() const;
   void Discard();
   /// For a texture that will be drawn small: its smaller levels are made whenever texels are sent, from those.
