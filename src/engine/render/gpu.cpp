@@ -174,8 +174,9 @@ void Gpu::Apply(const Batcher::Batch& batch) {
 
 // A driver may finish a program only at its first draw, and only for the kind of texture and the blending that it
 // is drawn with; drawing in software, that takes longer than a frame. So the ways in which nearly every screen draws,
-// pictures with and without blending, pictures drawn small and text, are each drawn once here, unseen, before the
-// first picture, with textures like those that they will meet.
+// pictures with and without blending, pictures drawn small and text, and the costliest of the rest, masked pictures
+// and outlined ones drawn small, are each drawn once here, unseen, before the first picture, with textures like
+// those that they will meet.
 void Gpu::Rehearse() {
   // Atlas pages have any size; the font's page, a power of two. Smaller levels are made by hand, as the driver's own
   // way to make them needs a program of its own, which costs more than all of these together.
@@ -196,8 +197,10 @@ void Gpu::Rehearse() {
     bool blended;
     Texture& texture;
   };
-  for (const Rehearsal& rehearsal : {Rehearsal{0, false, page}, Rehearsal{0, true, page},
-                                     Rehearsal{kShrunken, true, shrunken_page}, Rehearsal{kField, true, font_page}}) {
+  for (const Rehearsal& rehearsal :
+       {Rehearsal{0, false, page}, Rehearsal{0, true, page}, Rehearsal{kShrunken, true, shrunken_page},
+        Rehearsal{kField, true, font_page}, Rehearsal{kMasked, true, page},
+        Rehearsal{kOutlined | kShrunken, true, shrunken_page}}) {
     glUseProgram(ProgramWith(rehearsal.features).name);
     (rehearsal.blended ? glEnable : glDisable)(GL_BLEND);
     Bind(rehearsal.texture, kPictureUnit, rehearsal.features & kShrunken);
