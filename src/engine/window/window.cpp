@@ -137,4 +137,10 @@ void Window::Play(App& app) {
 #ifdef __SANITIZE_ADDRESS__
 /// SDL leaves behind one allocation of the desktop's message bus.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
+
+/// The leak checker's runtime guesses where a thread's dynamic TLS block begins and ends: if the block starts 16 bytes
+/// into a page, it takes the allocator's own header before it for one of an old C library, and at exit scans a wild
+/// range and crashes. The software graphics driver's compiler gets such a block on the main thread. Without that guess
+/// the blocks are still scanned, as heap blocks that the thread's TLS holds.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 #endif
