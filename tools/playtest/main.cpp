@@ -6,6 +6,7 @@
 #include "app/flags/flags.h"
 #include "engine/content/content.h"
 #include "engine/core/temporary_folder.h"
+#include "engine/window/window.h"
 #include "tools/playtest/commands.h"
 
 namespace playtest {
@@ -93,6 +94,7 @@ int Run(int argc, char** argv) {
 }  // namespace playtest
 
 int main(int argc, char** argv) {
+  engine::StartWithLargePages(argv);
   std::setvbuf(stdout, nullptr, _IOLBF, 0);  // keeps the report in step with the log
   try {
     return playtest::Run(argc, argv);

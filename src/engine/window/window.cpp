@@ -2,8 +2,12 @@
 
 #include <dlfcn.h>
 #include <link.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -130,6 +134,31 @@ void Window::Play(App& app) {
     DrawFrame();
     SDL_GL_SwapWindow(window_.get());
   }
+}
+
+std::string WithLargePages(std::string_view tunables) {
+  constexpr std::string_view kLargePages = "glibc.malloc.hugetlb=1";
+  if (tunables.find("glibc.malloc.hugetlb=") != std::string_view::npos) return std::string(tunables);
+  return tunables.empty() ? std::string(kLargePages) : fmt::format("{}:{}", tunables, kLargePages);
+}
+
+void StartWithLargePages(char** argv) {
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)  // the sanitizer has an allocator of its own
+  std::string policy;
+  std::getline(std::ifstream("/sys/kernel/mm/transparent_hugepage/enabled"), policy);
+  if (policy.find("[madvise]") == std::string::npos) return;  // always, never, or not known
+  const char* tunables = std::getenv("GLIBC_TUNABLES");
+  const std::string asked = WithLargePages(tunables ? tunables : "");
+  if (tunables && asked == tunables) return;
+  // By its own path, not by the link to it, so that the process keeps its name.
+  std::error_code unknown;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", unknown);
+  if (unknown) return;
+  setenv("GLIBC_TUNABLES", asked.c_str(), 1);
+  execv(self.c_str(), argv);
+#else
+  (void)argv;
+#endif
 }
 
 }  // namespace engine

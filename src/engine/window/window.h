@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "engine/core/math.h"
 #include "engine/scene/app.h"
@@ -10,6 +11,15 @@
 struct SDL_Window;
 
 namespace engine {
+
+/// Call first in `main`. Drawing in software fills every new texture, and a scene's pages are decoded into new
+/// memory: in pages of 4 KiB that is some 30 000 page faults at each change of scene, half of a load's processor time.
+/// Where the system backs large blocks with large pages only when asked, the process starts itself once more with the
+/// C library told to ask, which it reads only at start. It goes on as it is if it cannot.
+void StartWithLargePages(char** argv);
+
+/// The C library's settings `tunables`, with large pages asked for unless they already say whether to use them.
+std::string WithLargePages(std::string_view tunables);
 
 /// Its text is meant for the player.
 class WindowError : public std::runtime_error {

@@ -54,5 +54,16 @@ TEST_F(WindowTest, NoFrameRunsWhileMinimisedAndQuittingThereLosesNothing) {
   EXPECT_EQ(Prefs::GetInt("Level"), 3);
 }
 
+// The player's own settings of the C library are kept, and so is a choice already made on large pages.
+TEST(LargePages, AreAskedForBesideOtherSettings) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"", "glibc.malloc.hugetlb=1"},
+      {"glibc.malloc.check=3", "glibc.malloc.check=3:glibc.malloc.hugetlb=1"},
+      {"glibc.malloc.hugetlb=0", "glibc.malloc.hugetlb=0"},
+      {"glibc.malloc.arena_max=2:glibc.malloc.hugetlb=2", "glibc.malloc.arena_max=2:glibc.malloc.hugetlb=2"},
+  };
+  for (const auto& [given, wanted] : cases) EXPECT_EQ(WithLargePages(given), wanted) << given;
+}
+
 }  // namespace
 }  // namespace engine
