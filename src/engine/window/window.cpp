@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 #include <link.h>
+#include <sys/auxv.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -142,15 +143,29 @@ std::string WithLargePages(std::string_view tunables) {
   return tunables.empty() ? std::string(kLargePages) : fmt::format("{}:{}", tunables, kLargePages);
 }
 
+namespace {
+
+/// Not where a sanitizer's, a profiler's or a checker's allocator stands in for the C library's.
+bool AllocatesByTheCLibrary() {
+  Dl_info where{};
+  const void* allocate = dlsym(RTLD_DEFAULT, "malloc");
+  if (!allocate || !dladdr(allocate, &where) || !where.dli_fname) return false;
+  return std::string_view(where.dli_fname).ends_with("/libc.so.6");
+}
+
+}  // namespace
+
 void StartWithLargePages(char** argv) {
-#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)  // the sanitizer has an allocator of its own
+#ifdef __GLIBC__
+  // A privileged program's C library ignores its settings; where the loader was run by name, it is the program.
+  if (getauxval(AT_SECURE) || !getauxval(AT_BASE) || !AllocatesByTheCLibrary()) return;
   std::string policy;
   std::getline(std::ifstream("/sys/kernel/mm/transparent_hugepage/enabled"), policy);
   if (policy.find("[madvise]") == std::string::npos) return;  // always, never, or not known
   const char* tunables = std::getenv("GLIBC_TUNABLES");
   const std::string asked = WithLargePages(tunables ? tunables : "");
   if (tunables && asked == tunables) return;
-  // By its own path, not by the link to it, so that the process keeps its name.
+  // Not /proc/self/exe itself, which would rename the process "exe".
   std::error_code unknown;
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", unknown);
   if (unknown) return;

@@ -12,10 +12,9 @@ struct SDL_Window;
 
 namespace engine {
 
-/// Call first in `main`. Drawing in software fills every new texture, and a scene's pages are decoded into new
-/// memory: in pages of 4 KiB that is some 30 000 page faults at each change of scene, half of a load's processor time.
-/// Where the system backs large blocks with large pages only when asked, the process starts itself once more with the
-/// C library told to ask, which it reads only at start. It goes on as it is if it cannot.
+/// Call first in `main`. Where the kernel gives large pages only to memory that asks, starts the program again, with
+/// the same process and arguments, and the C library told to ask for its large blocks: new textures and decoded pages
+/// then cost far fewer page faults. Goes on as it is where it cannot, or where another allocator stands in.
 void StartWithLargePages(char** argv);
 
 /// The C library's settings `tunables`, with large pages asked for unless they already say whether to use them.
