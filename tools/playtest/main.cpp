@@ -94,7 +94,7 @@ int Run(int argc, char** argv) {
 }  // namespace playtest
 
 int main(int argc, char** argv) {
-  engine::StartWithLargePages(argv);
+  engine::StartWithTunedAllocator(argv);
   std::setvbuf(stdout, nullptr, _IOLBF, 0);  // keeps the report in step with the log
   try {
     return playtest::Run(argc, argv);

@@ -45,7 +45,7 @@ int Play(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  engine::StartWithLargePages(argv);
+  engine::StartWithTunedAllocator(argv);
   try {
     return Play(argc, argv);
   } catch (const std::exception& error) {

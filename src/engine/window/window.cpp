@@ -8,7 +8,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -137,10 +136,14 @@ void Window::Play(App& app) {
   }
 }
 
-std::string WithLargePages(std::string_view tunables) {
-  constexpr std::string_view kLargePages = "glibc.malloc.hugetlb=1";
-  if (tunables.find("glibc.malloc.hugetlb=") != std::string_view::npos) return std::string(tunables);
-  return tunables.empty() ? std::string(kLargePages) : fmt::format("{}:{}", tunables, kLargePages);
+std::string WithTunedAllocator(std::string_view tunables) {
+  std::string tuned(tunables);
+  for (const std::string_view setting : {"glibc.malloc.hugetlb=1", "glibc.malloc.arena_max=2"}) {
+    if (tuned.find(setting.substr(0, setting.find('=') + 1)) != std::string::npos) continue;
+    tuned += tuned.empty() ? "" : ":";
+    tuned += setting;
+  }
+  return tuned;
 }
 
 namespace {
@@ -155,21 +158,18 @@ bool AllocatesByTheCLibrary() {
 
 }  // namespace
 
-void StartWithLargePages(char** argv) {
+void StartWithTunedAllocator(char** argv) {
 #ifdef __GLIBC__
   // A privileged program's C library ignores its settings; where the loader was run by name, it is the program.
   if (getauxval(AT_SECURE) || !getauxval(AT_BASE) || !AllocatesByTheCLibrary()) return;
-  std::string policy;
-  std::getline(std::ifstream("/sys/kernel/mm/transparent_hugepage/enabled"), policy);
-  if (policy.find("[madvise]") == std::string::npos) return;  // always, never, or not known
   const char* tunables = std::getenv("GLIBC_TUNABLES");
-  const std::string asked = WithLargePages(tunables ? tunables : "");
-  if (tunables && asked == tunables) return;
+  const std::string tuned = WithTunedAllocator(tunables ? tunables : "");
+  if (tunables && tuned == tunables) return;
   // Not /proc/self/exe itself, which would rename the process "exe".
   std::error_code unknown;
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", unknown);
   if (unknown) return;
-  setenv("GLIBC_TUNABLES", asked.c_str(), 1);
+  setenv("GLIBC_TUNABLES", tuned.c_str(), 1);
   execv(self.c_str(), argv);
 #else
   (void)argv;

@@ -12,13 +12,14 @@ struct SDL_Window;
 
 namespace engine {
 
-/// Call first in `main`. Where the kernel gives large pages only to memory that asks, starts the program again, with
-/// the same process and arguments, and the C library told to ask for its large blocks: new textures and decoded pages
-/// then cost far fewer page faults. Goes on as it is where it cannot, or where another allocator stands in.
-void StartWithLargePages(char** argv);
+/// Call first in `main`. Unless the C library has been told to back its large blocks with large pages and to keep to
+/// two arenas, starts the program again, with the same process and arguments, and with those settings: new textures
+/// and decoded pages then cost far fewer page faults, and a decoded page's block serves the next. Goes on as it is
+/// where it cannot, or where another allocator stands in.
+void StartWithTunedAllocator(char** argv);
 
-/// The C library's settings `tunables`, with large pages asked for unless they already say whether to use them.
-std::string WithLargePages(std::string_view tunables);
+/// The C library's settings `tunables`, with those above added where they say nothing of them.
+std::string WithTunedAllocator(std::string_view tunables);
 
 /// Its text is meant for the player.
 class WindowError : public std::runtime_error {

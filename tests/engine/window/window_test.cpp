@@ -1,6 +1,7 @@
 #include "engine/window/window.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/phase.h"
@@ -54,15 +55,17 @@ TEST_F(WindowTest, NoFrameRunsWhileMinimisedAndQuittingThereLosesNothing) {
   EXPECT_EQ(Prefs::GetInt("Level"), 3);
 }
 
-// The player's own settings of the C library are kept, and so is a choice already made on large pages.
-TEST(LargePages, AreAskedForBesideOtherSettings) {
-  const std::pair<std::string_view, std::string_view> cases[] = {
-      {"", "glibc.malloc.hugetlb=1"},
-      {"glibc.malloc.check=3", "glibc.malloc.check=3:glibc.malloc.hugetlb=1"},
-      {"glibc.malloc.hugetlb=0", "glibc.malloc.hugetlb=0"},
-      {"glibc.malloc.arena_max=2:glibc.malloc.hugetlb=2", "glibc.malloc.arena_max=2:glibc.malloc.hugetlb=2"},
+// The player's own settings of the C library are kept, and so is a choice already made on either.
+TEST(TunedAllocator, IsAskedForBesideOtherSettings) {
+  constexpr std::string_view kBoth = "glibc.malloc.hugetlb=1:glibc.malloc.arena_max=2";
+  const std::pair<std::string_view, std::string> cases[] = {
+      {"", std::string(kBoth)},
+      {"glibc.malloc.check=3", fmt::format("glibc.malloc.check=3:{}", kBoth)},
+      {"glibc.malloc.hugetlb=0", "glibc.malloc.hugetlb=0:glibc.malloc.arena_max=2"},
+      {"glibc.malloc.arena_max=8:glibc.malloc.hugetlb=2", "glibc.malloc.arena_max=8:glibc.malloc.hugetlb=2"},
+      {kBoth, std::string(kBoth)},
   };
-  for (const auto& [given, wanted] : cases) EXPECT_EQ(WithLargePages(given), wanted) << given;
+  for (const auto& [given, wanted] : cases) EXPECT_EQ(WithTunedAllocator(given), wanted) << given;
 }
 
 }  // namespace
