@@ -51,12 +51,20 @@ std::string Spread(std::vector<float> times) {
   return fmt::format("{:.2f} / {:5.2f}", times[times.size() / 2], times[times.size() * 99 / 100]);
 }
 
+std::string Median(std::vector<float> values) {
+  if (values.empty()) return "-";
+  std::ranges::nth_element(values, values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2));
+  return fmt::format("{:.2f}", values[values.size() / 2]);
+}
+
 /// Of all visits to one scene; times in milliseconds.
 struct Figures {
   std::string scene;
   Took load;
   std::vector<float> logic, drawing, whole;
   std::vector<float> logic_processor, whole_processor;
+  /// Pixels shaded in each frame, in screens: what drawing in software costs, whatever the machine.
+  std::vector<float> painted;
   int draw_calls = 0;
   float memory = 0;
 };
@@ -88,21 +96,22 @@ class Stopwatch final : public Tracked {
       figures.whole.push_back(logic.clock + drawing.clock);
       figures.logic_processor.push_back(logic.processor);
       figures.whole_processor.push_back(logic.processor + drawing.processor);
+      figures.painted.push_back(LastDrawStatistics().overdraw);
     }
   }
 
   void Print() const {
-    constexpr std::string_view kRow = "{:<38}{:>7}{:>11}{:>15}{:>15}{:>15}{:>15}{:>15}{:>7}{:>6}\n";
+    constexpr std::string_view kRow = "{:<38}{:>7}{:>11}{:>15}{:>15}{:>15}{:>15}{:>15}{:>8}{:>7}{:>6}\n";
     fmt::print(
-        "Times in ms, by the clock and, after 'cpu', by the processor; median / 99th percentile. Load, draw calls\n"
-        "and memory at their worst.\n");
-    fmt::print(kRow, "scene", "frames", "load/cpu", "logic", "logic cpu", "drawing", "frame", "frame cpu", "calls",
-               "MiB");
+        "Times in ms, by the clock and, after 'cpu', by the processor; median / 99th percentile. Painted: the pixels\n"
+        "shaded in a frame, in screens, at the median. Load, draw calls and memory at their worst.\n");
+    fmt::print(kRow, "scene", "frames", "load/cpu", "logic", "logic cpu", "drawing", "frame", "frame cpu", "painted",
+               "calls", "MiB");
     for (const Figures& row : scenes_) {
       fmt::print(kRow, row.scene, row.whole.size(),
                  fmt::format("{}/{}", std::lround(row.load.clock), std::lround(row.load.processor)), Spread(row.logic),
                  Spread(row.logic_processor), Spread(row.drawing), Spread(row.whole), Spread(row.whole_processor),
-                 row.draw_calls, std::lround(row.memory));
+                 Median(row.painted), row.draw_calls, std::lround(row.memory));
     }
     fmt::print("peak memory {:.0f} MiB\n", PeakMemory());
   }
