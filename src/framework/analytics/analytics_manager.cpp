@@ -79,8 +79,8 @@ void AnalyticsManager::Log(const Name& event_name, const Fields& fields) {
   if (!engine::Device::Current().IsMobile()) return;
   try {
     sinks(event_name, fields);
-  } catch (const std::exception& error) {
-    QorDebugExtensions::Exception(QorDebug::Analytics, "Log Event", error);
+  } catch (...) {
+    QorDebugExtensions::Exception(QorDebug::Analytics, "Log Event");
   }
 }
 
@@ -140,8 +140,8 @@ void AnalyticsManager::ReportScreen(engine::Scene& scene) {
   std::string name = game_mode() > 0 ? fmt::format("{}_{}", scene.Name(), game_mode()) : scene.Name();
   try {
     OnScreenViewLog().Listeners()(name, scene);
-  } catch (const std::exception& error) {
-    QorDebugExtensions::Exception(QorDebug::Analytics, "OnScreenViewLog", error);
+  } catch (...) {
+    QorDebugExtensions::Exception(QorDebug::Analytics, "OnScreenViewLog");
   }
   if (!name.empty()) Log(AnalyticsEvents::LogScreen, name);
 }

@@ -37,4 +37,21 @@ void CatchedException::Log(std::string_view prefix, const std::exception& e) {
   engine::log::Write({IsOurMistake(e) ? Severity::Fault : Severity::Error, caught.what(), caught.StackTrace()});
 }
 
+void CatchedException::LogCurrent(std::string_view prefix) {
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    Log(prefix, e);
+  } catch (...) {
+    std::string type = "unknown";
+#ifdef __GLIBCXX__
+    if (const std::type_info* thrown = std::current_exception().__cxa_exception_type()) {
+      type = engine::ShortTypeName(*thrown);
+    }
+#endif
+    engine::log::Write({engine::log::Severity::Fault,
+                        fmt::format("{} {} - a value was thrown that is no exception", prefix, type), "\n^^^"});
+  }
+}
+
 }  // namespace Qor

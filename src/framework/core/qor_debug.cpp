@@ -72,6 +72,10 @@ void QorDebugExtensions::Exception(QorDebug channel, std::string_view message, c
   CatchedException::Log(GetTag(channel).append(message), e);
 }
 
+void QorDebugExtensions::Exception(QorDebug channel, std::string_view message) {
+  CatchedException::LogCurrent(GetTag(channel).append(message));
+}
+
 void QorDebugExtensions::AddDebugToggleToHiddenMenu(engine::Ref<engine::Object> parent) {
   CanvasConstructor::AddToggle(
       parent, "Debug Qor", SwitchOf(QorDebug::Game) == Switch::On,

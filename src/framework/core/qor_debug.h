@@ -34,6 +34,8 @@ class QorDebugExtensions {
   static void Warning(QorDebug channel, std::string_view message);
   static void Error(QorDebug channel, std::string_view message);
   static void Exception(QorDebug channel, std::string_view message, const std::exception& e);
+  /// The same for whatever is being handled, which may be no exception. Call it only inside a catch block.
+  static void Exception(QorDebug channel, std::string_view message);
 
   static void AddDebugToggleToHiddenMenu(engine::Ref<engine::Object> parent);
 

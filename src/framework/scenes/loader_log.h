@@ -17,14 +17,14 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
   QorDebugExtensions::Error(QorDebug::SceneLoader, fmt::format(format, std::forward<Args>(args)...));
 }
 
-/// What `body` throws is logged under `heading`, and the result is false.
+/// Whatever `body` throws is logged under `heading`, and the result is false.
 template <class Body>
 bool Try(std::string_view heading, Body&& body) {
   try {
     body();
     return true;
-  } catch (const std::exception& error) {
-    QorDebugExtensions::Exception(QorDebug::SceneLoader, heading, error);
+  } catch (...) {
+    QorDebugExtensions::Exception(QorDebug::SceneLoader, heading);
     return false;
   }
 }

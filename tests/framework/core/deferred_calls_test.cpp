@@ -3,6 +3,7 @@
 #include "framework/core/coroutine_handler.h"
 #include "framework/core/delayed_call_handler.h"
 #include "framework/core/next_frame_call.h"
+#include "framework/core/safe_event.h"
 #include "tests/framework/core/core_fixture.h"
 
 namespace Qor {
@@ -21,6 +22,30 @@ TEST_F(DeferredCalls, QueuedCallsRunInOrderAndWhatTheyQueueWaitsAFrame) {
   EXPECT_EQ(diary, "later");
   EXPECT_EQ(app.Claim("NextFrameCall runtime_error - x"), 1);
   EXPECT_EQ(app.Claim("NextFrameCall Please remove call to empty Action"), 1);
+}
+
+// Game code may throw anything; whatever it is, the callbacks after it still run and the thrower is named.
+TEST_F(DeferredCalls, AThrownValueThatIsNoExceptionIsLoggedAndTheNextCallbackStillRuns) {
+  struct Oops {};
+  SafeEvent<> event;
+  event += {&owner, [] { throw 7; }};
+  event += Note("a");
+  event.Invoke();
+  event.Invoke();
+  EXPECT_EQ(event.Count(), 1);
+
+  NextFrameCall::Add({&owner, [] { throw Oops{}; }});
+  NextFrameCall::Add(Note("b"));
+  app.Frames();
+
+  DelayedCallHandler::Invoke({&owner, [] { throw "text"; }}, 1);
+  DelayedCallHandler::Invoke(Note("c"), 1);
+  app.Wait(1.5f);
+
+  EXPECT_EQ(diary, "aabc");
+  EXPECT_EQ(app.Claim("SafeEvent int - a value was thrown that is no exception"), 1);
+  EXPECT_EQ(app.Claim("NextFrameCall Oops - a value was thrown that is no exception"), 1);
+  EXPECT_EQ(app.Claim("CoroutineHandler char const* - a value was thrown that is no exception"), 1);
 }
 
 TEST_F(DeferredCalls, AOneTimeCallIsQueuedOnceAFrame) {
