@@ -12,6 +12,20 @@ namespace {
 
 PerRun<Roster<Camera>> roster;
 
+/// Width over height; 0 lets every camera see the screen's shape.
+struct NarrowestView {
+  NarrowestView() {
+    Vec2 shape{0, 1};
+    Reader().ReadIfGiven(Project(), "narrowest_view", shape);
+    if (shape.x < 0 || shape.y <= 0) throw std::invalid_argument("narrowest_view is a width and a height above 0");
+    aspect = shape.x / shape.y;
+  }
+
+  float aspect;
+};
+
+PerRun<NarrowestView> narrowest_view;
+
 bool DrawsEarlier(const Ref<Camera>& a, const Ref<Camera>& b) {
   return std::pair(a->depth, a->Id()) < std::pair(b->depth, b->Id());
 }
@@ -68,8 +82,14 @@ float Camera::Aspect() const {
   return forced_aspect.value_or(pixels.x / pixels.y);
 }
 
+float Camera::HeightStretch() const {
+  if (target || forced_aspect) return 1;
+  return std::max(1.f, narrowest_view->aspect / Aspect());
+}
+
 Vec2 Camera::HalfExtent(float distance) const {
-  return Vec2{Aspect(), 1} * (perspective ? distance * std::tan(glm::radians(field_of_view) / 2) : size);
+  const float height = perspective ? distance * std::tan(glm::radians(field_of_view) / 2) : size;
+  return Vec2{Aspect(), 1} * height * HeightStretch();
 }
 
 Box Camera::View(float z) const {
@@ -112,7 +132,8 @@ Vec3 Camera::ScreenToPlane(Vec2 pixel, float z) const {
 
 Matrix Camera::WorldToClip() const {
   const Vec2 half = HalfExtent();
-  const Matrix projection = perspective ? glm::perspectiveLH_NO(glm::radians(field_of_view), Aspect(), near, far)
+  const float fov = 2 * std::atan(std::tan(glm::radians(field_of_view) / 2) * HeightStretch());
+  const Matrix projection = perspective ? glm::perspectiveLH_NO(fov, Aspect(), near, far)
                                         : glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, near, far);
   return glm::translate(projection * glm::mat4_cast(glm::conjugate(GetObject().Rotation())), -GetObject().Position());
 }

@@ -13,7 +13,7 @@ Ref<Camera> GetScreen::FindCamera() {
   return all.empty() ? nullptr : all.front();
 }
 
-Vec3 GetScreen::HalfSize(const Camera& camera) { return {camera.size * camera.Aspect(), camera.size, 0}; }
+Vec3 GetScreen::HalfSize(const Camera& camera) { return {camera.HalfExtent(), 0}; }
 
 Vec3 GetScreen::MinWorld(const Camera& camera) { return camera.GetObject().Position() - HalfSize(camera); }
 

@@ -51,6 +51,28 @@ TEST(Cameras, ScreenAndWorldAgreeWithWhatIsDrawn) {
   }
 }
 
+// project.yaml lays scenes out for 4:3 and wider.
+TEST(Cameras, SeeTheNarrowestLaidOutWidthWholeOnAnUprightScreen) {
+  for (const auto& [screen, half] : {std::pair{Pixels{1600, 720}, Vec2{20.f / 3, 3}},
+                                     {{1024, 768}, {4, 3}},
+                                     {{900, 1200}, {4, 16.f / 3}},
+                                     {{400, 1200}, {4, 12}}}) {
+    TestApp app(Register, {.screen_size = screen});
+    app.StartWith(R"([{name: Main, at: [0, 0, -10], with: {Camera: {size: 3}}},
+                      {name: Mask, with: {Camera: {size: 3, target_size: [30, 40]}}}])");
+    const Ref<Camera> main = Camera::Main();
+    EXPECT_LT(glm::distance(main->HalfExtent(), half), 0.0001f) << screen.x << "x" << screen.y;
+    EXPECT_LT(glm::distance(Vec2(main->ScreenToWorld(Vec2(screen))), half), 0.0001f);
+    const Vec4 corner = main->WorldToClip() * Vec4(-half, 0, 1);
+    EXPECT_LT(glm::distance(Vec2(corner) / corner.w, {-1, -1}), 0.0001f);
+    main->perspective = true;
+    const Vec3 seen = main->ScreenToPlane(Vec2(screen), 0);
+    const Vec4 clip = main->WorldToClip() * Vec4(seen, 1);
+    EXPECT_LT(glm::distance(Vec2(clip) / clip.w, {1, 1}), 0.0001f);
+    EXPECT_EQ(FindObject("Mask")->Get<Camera>()->HeightStretch(), 1);
+  }
+}
+
 TEST(Cameras, EventsComeWithoutGraphics) {
   TestApp app(Register);
   app.StartWith(R"([{name: Camera, at: [0, 0, -10], with: {Camera: }},

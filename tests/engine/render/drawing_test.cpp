@@ -31,7 +31,8 @@ class Drawing : public testing::Test {
   };
 
   void Show(std::string_view objects) {
-    app.StartWith(fmt::format("[{{name: Camera, at: [0, 0, -10], with: {{Camera: {{size: 2}}}}}}, {}]", objects));
+    app.StartWith(fmt::format(
+        "[{{name: Camera, at: [0, 0, -10], with: {{Camera: {{size: 2, forced_aspect: 1}}}}}}, {}]", objects));
   }
 
   static Ref<Sprite> SpriteOf(std::string_view name) { return FindObject(name)->Get<Sprite>(); }
@@ -162,7 +163,7 @@ TEST_F(Drawing, AnOutlineSurroundsTheInkOfOneSpriteOnly) {
 
 TEST_F(Drawing, CamerasStackByDepthAndOverlaysComeLast) {
   Show(
-      R"({name: Second, at: [0, 0, -2], with: {Camera: {perspective: true, field_of_view: 90, depth: 1, clear: ~, layers: UI}}},
+      R"({name: Second, at: [0, 0, -2], with: {Camera: {perspective: true, field_of_view: 90, forced_aspect: 1, depth: 1, clear: ~, layers: UI}}},
           {name: Ground, with: {Sprite: {fill: Plain, size: 4, color: "#00FF00", order: 9}}},
           {name: Far, at: [2, 0, 2], layer: UI, with: {Sprite: {fill: Plain, size: 2, color: "#FF0000"}}},
           {name: Behind, at: [0, 0, -3], layer: UI, with: {Sprite: {fill: Plain, size: 9}}})");

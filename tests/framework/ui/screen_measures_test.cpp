@@ -30,7 +30,7 @@ TEST_F(ScreenMeasuresTest, TheCameraSizeFollowsTheFirstRowThatIsNoWiderThanTheSc
     app.Settings().screen_size = size;
     app.Restart();
     app.StartWith("[{with: {Camera: {size: 5, main: false}, Qor.SmartAspectRatio: }}]");
-    EXPECT_NEAR(GetScreen::height(), 10 * factor, 1e-4) << size.x;
+    EXPECT_NEAR(FindFirst<Camera>()->size, 5 * factor, 1e-4) << size.x;
   }
 }
 

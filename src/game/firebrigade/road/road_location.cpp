@@ -87,7 +87,7 @@ void RoadLocation::OnWake() {
   Instance = this;
   const Ref<Camera> main = Camera::Main();
   if (!_camera) _camera = main;
-  cam_left_border = main->GetObject().Position().x - main->Aspect() * main->size;
+  cam_left_border = main->GetObject().Position().x - main->HalfExtent().x;
   half_width = roadSegments.at(0)->Get<Sprite>()->Bounds().Size().x / 2;
 }
 

@@ -1,6 +1,5 @@
 #include "game/flight/sky/sprite_full_screen.h"
 
-#include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 
@@ -14,8 +13,7 @@ void SpriteFullScreen::Describe(engine::Fields<SpriteFullScreen>& fields) {
 void SpriteFullScreen::OnWake() {
   const auto sprite = Get<engine::Sprite>();
   if (!sprite) return;
-  const float height = 2 * engine::Camera::Main()->size;
-  const engine::Vec2 stretch = engine::Vec2{height * engine::screen::Aspect(), height} / sprite->LocalBounds().Size();
+  const engine::Vec2 stretch = 2.f * engine::Camera::Main()->HalfExtent() / sprite->LocalBounds().Size();
   GetObject().SetLocalScale({m_ScaleX ? stretch.x : 1, m_ScaleY ? stretch.y : 1, 0});
   Remove();
 }
