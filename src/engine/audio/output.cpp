@@ -1,5 +1,8 @@
 #include "engine/audio/output.h"
 
+#include <alsa/asoundlib.h>
+#include <cstdlib>
+
 #include <algorithm>
 #include <list>
 
@@ -10,6 +13,8 @@
 
 namespace engine {
 namespace {
+
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 /// A decoded clip.
 struct Buffer {
@@ -156,7 +161,16 @@ class OpenAlOutput final : public Output {
 
 }  // namespace
 
-std::unique_ptr<Output> Output::OpenDevice() { return OpenAlOutput::Open(alcOpenDevice(nullptr), {}); }
+// While the library looks for a device, ALSA and the library itself print what they tried and why it failed: on a
+// machine without a sound card that is ten lines, which say less than the one that the caller logs. A player who sets
+// ALSOFT_LOGLEVEL still hears from the library.
+std::unique_ptr<Output> Output::OpenDevice() {
+  setenv("ALSOFT_LOGLEVEL", "0", /*overwrite=*/0);
+  snd_lib_error_set_handler(IgnoreAlsaError);
+  ALCdevice* device = alcOpenDevice(nullptr);
+  snd_lib_error_set_handler(nullptr);
+  return OpenAlOutput::Open(device, {});
+}
 
 std::unique_ptr<Output> Output::OpenCapture() {
   return OpenAlOutput::Open(
