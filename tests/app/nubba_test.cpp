@@ -325,6 +325,7 @@ TEST_F(NubbaTest, WhatKeepsItFromStartingIsSaidPlainly) {
     const char *flags, *environment, *message;
   } cases[] = {{"--colour", "", "--colour"},
                {"--window 1280", "", "give a size like 1280x720"},
+               {"--window 64x64", "", "from 320x240 to 8192x8192"},
                {"--device fridge", "", "fridge"},
                {"", "-u DISPLAY -u XDG_RUNTIME_DIR", "there is no display"}};
   for (const auto& [flags, environment, message] : cases) {

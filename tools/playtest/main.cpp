@@ -19,7 +19,7 @@ using Command = void (*)(const Options&, Tally&);
 struct CommandLine {
   CommandLine() {
     parser.require_subcommand(1)->fallthrough();
-    app::AddRunFlags(parser, options.settings, "--size");
+    app::AddRunFlags(parser, options.settings, "--size", {64, 64});
     parser.add_option("--seed", options.settings.seed, "Equal seeds give equal runs")->capture_default_str();
     parser.add_option("--language", options.settings.language, "The device's language: en (default), ru, ...");
     parser.add_option("--content", overlay, "A folder whose files add to the content")->check(CLI::ExistingDirectory);

@@ -8,23 +8,26 @@
 namespace app {
 namespace {
 
-constexpr int kShortestSide = 64;
 constexpr int kLongestSide = 8192;
 
-engine::Pixels ParseSize(const std::string& flag, std::string_view text) {
+std::string Range(engine::Pixels smallest) {
+  return fmt::format("from {}x{} to {}x{}", smallest.x, smallest.y, kLongestSide, kLongestSide);
+}
+
+engine::Pixels ParseSize(const std::string& flag, std::string_view text, engine::Pixels smallest) {
   const auto sides = engine::Split(text, 'x');
   const auto side = [&](std::size_t index) {
     const int pixels = sides.size() == 2 ? engine::ParseNumber<int>(sides[index]).value_or(0) : 0;
-    if (pixels >= kShortestSide && pixels <= kLongestSide) return pixels;
-    throw CLI::ValidationError(
-        flag, fmt::format("give a size like 1280x720, each side from {} to {}", kShortestSide, kLongestSide));
+    if (pixels >= smallest[index] && pixels <= kLongestSide) return pixels;
+    throw CLI::ValidationError(flag, fmt::format("give a size like 1280x720, {}", Range(smallest)));
   };
   return {side(0), side(1)};
 }
 
 }  // namespace
 
-void AddRunFlags(CLI::App& command, engine::RunSettings& settings, const std::string& size_flag) {
+void AddRunFlags(CLI::App& command, engine::RunSettings& settings, const std::string& size_flag,
+                 engine::Pixels smallest) {
   command.add_option("--device", settings.device, "Behave as on this kind of device")
       ->check(CLI::IsMember({"desktop", "phone"}))
       ->capture_default_str();
@@ -32,8 +35,10 @@ void AddRunFlags(CLI::App& command, engine::RunSettings& settings, const std::st
   command
       .add_option_function<std::string>(
           size_flag,
-          [&settings, size_flag](const std::string& text) { settings.screen_size = ParseSize(size_flag, text); },
-          "The picture's size in pixels")
+          [&settings, size_flag, smallest](const std::string& text) {
+            settings.screen_size = ParseSize(size_flag, text, smallest);
+          },
+          fmt::format("The picture's size in pixels, {}", Range(smallest)))
       ->type_name("WxH")
       ->default_str(fmt::format("{}x{}", settings.screen_size.x, settings.screen_size.y));
 }

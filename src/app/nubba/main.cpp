@@ -28,7 +28,7 @@ int Play(int argc, char** argv) {
   std::string test_scene;
 
   CLI::App command("Nubba: tap-and-drag games for children of three to six.", "nubba");
-  app::AddRunFlags(command, settings, "--window");
+  app::AddRunFlags(command, settings, "--window", engine::kSmallestWindow);
   command.add_flag("--fullscreen", fullscreen, "Fill the screen");
   // Not in the help: opens any scene, also one of those kept with the tests.
   command.add_option("--test-scene", test_scene)->group("");

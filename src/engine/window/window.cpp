@@ -23,7 +23,6 @@
 namespace engine {
 namespace {
 
-constexpr Pixels kSmallestSize{320, 240};
 /// A signal does not always wake the wait for events, so that looks up now and then.
 constexpr int kBackgroundWaitMs = 250;
 
@@ -65,7 +64,7 @@ SDL_Window* Open(const std::string& title, WindowMode mode) {
   SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screen::Width(),
                                         screen::Height(), flags);
   if (!window) Fail("cannot open a window with OpenGL ES 3");
-  if (mode != WindowMode::Offscreen) SDL_SetWindowMinimumSize(window, kSmallestSize.x, kSmallestSize.y);
+  if (mode != WindowMode::Offscreen) SDL_SetWindowMinimumSize(window, kSmallestWindow.x, kSmallestWindow.y);
   return window;
 }
 

@@ -27,6 +27,9 @@ class WindowError : public std::runtime_error {
   using runtime_error::runtime_error;
 };
 
+/// A window that the player resizes keeps at least this size.
+inline constexpr Pixels kSmallestWindow{320, 240};
+
 enum class WindowMode {
   Resizable,
   Fullscreen,
