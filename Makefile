@@ -6,8 +6,9 @@ SOURCES = $(shell find src tools tests -name '*.h' -o -name '*.cpp')
 
 .PHONY: play test fuzz sounds sheets configure format check-format tidy
 
+# One line of progress; the whole build's log is $(BUILD)/build.log.
 play: configure
-	cmake --build $(BUILD) -j $(JOBS) --target nubba
+	@tools/build-quietly $(BUILD) $(JOBS) nubba
 	$(BUILD)/bin/nubba $(FLAGS)
 
 test: configure
@@ -40,7 +41,8 @@ sheets: configure
 
 configure:
 	@tools/install-packages build
-	@test -f $(BUILD)/build.ninja || cmake --preset $(PRESET)
+	@test -f $(BUILD)/build.ninja || { echo "Configuring $(BUILD); the log is $(BUILD)/configure.log"; mkdir -p $(BUILD) && \
+	  cmake --preset $(PRESET) > $(BUILD)/configure.log 2>&1 || { cat $(BUILD)/configure.log; exit 1; }; }
 
 format:
 	@tools/install-packages format
