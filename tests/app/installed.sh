@@ -9,6 +9,7 @@ mv "$work/installed" "$work/moved"
 game=$work/moved
 test -f "$game/share/applications/nubba.desktop"
 test -f "$game/share/icons/hicolor/256x256/apps/nubba.png"
+appstreamcli validate --no-net "$game/share/metainfo/org.nubba.game.metainfo.xml" > /dev/null
 bytes=$(du -sb "$game" | cut -f1)
 echo "the installed game takes $((bytes / 1048576)) MiB"
 test -z "$most" || test "$bytes" -le $((most * 1048576))
