@@ -194,6 +194,13 @@ float DragThreshold() {
 
 bool WentDown(Key key) { return state->went_down[static_cast<int>(key)]; }
 bool IsHeld(Key key) { return state->held[static_cast<int>(key)]; }
+
+bool TakeKey(Key key) {
+  const bool went_down = WentDown(key);
+  state->went_down.reset(static_cast<int>(key));
+  return went_down;
+}
+
 const std::string& TypedText() { return state->typed; }
 
 void feed::FingerDown(Vec2 position, FingerId finger) { state->queue.push_back(Landing{finger, position}); }

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/all/register.h"
+#include "engine/core/phase.h"
 #include "engine/device/device.h"
 #include "engine/input/picking.h"
 #include "engine/ui/control.h"
@@ -78,6 +79,27 @@ TEST_F(AdsTest, ARewardedAdPaysOnceAndOnlyWhenWatchedThroughAlsoAcrossALoadWithN
   robot.Wait(3 * Ads::kRewardSeconds);
   robot.Tap("Ad Close");
   EXPECT_THAT(Heard(), ElementsAre("seen 2 Rewarded", "reward", "closed Rewarded"));
+}
+
+TEST_F(AdsTest, TheBackKeyClosesAFullScreenAdAndTheGameNeverHearsThatPress) {
+  OnPhase(Phase::Frames) += {WholeRun(), [this] {
+                               if (input::WentDown(Key::Back)) heard.push_back("game back");
+                             }};
+  ads.SetBannerOn(true);
+  robot.Find("Ad Banner");
+  robot.Back();
+  EXPECT_THAT(Heard(), ElementsAre("seen 1 Banner", "game back"));
+  ads.SetBannerOn(false);
+
+  for (const AdKind kind : {AdKind::Interstitial, AdKind::Rewarded}) {
+    ShowWhenReady(kind);
+    robot.Find("Ad Screen");
+    robot.Back();
+    EXPECT_FALSE(play::FindActive("Ad Screen"));
+    robot.Back();
+  }
+  EXPECT_THAT(Heard(), ElementsAre("seen 2 Interstitial", "closed Interstitial", "game back", "seen 3 Rewarded",
+                                   "closed Rewarded", "game back"));
 }
 
 TEST_F(AdsTest, EveryShowEndsInClosedOrFailed) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/core/phase.h"
 #include "engine/device/device.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/canvas.h"
@@ -36,6 +37,17 @@ std::optional<Ref<Object>> StandInScreen::HitAt(Vec2 point) {
 void StandInScreen::OnWake() {
   const auto translation = translations_.find(NameOf(Device::Current().Language()));
   if (translation != translations_.end()) words_->text = translation->second;
+}
+
+void StandInScreen::OnEnable() {
+  picking::AddSource(HitLayer::StandIn, this);
+  if (close_) OnPhase(Phase::Pointer) += {this, &StandInScreen::TakeBackKey};
+}
+
+void StandInScreen::OnDisable() { OnPhase(Phase::Pointer) -= {this, &StandInScreen::TakeBackKey}; }
+
+void StandInScreen::TakeBackKey() {
+  if (input::TakeKey(Key::Back)) Close();
 }
 
 void StandInScreen::OnFrame() {
