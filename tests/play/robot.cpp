@@ -57,7 +57,13 @@ void Robot::UntilScene(std::string_view name, float limit) {
 bool Robot::CloseAnyAd() {
   const auto close = FindActive("Ad Screen/Ad Close");
   if (!close) return false;
-  Tap(close);
+  // A video is closed by its button, once the child has seen what it pays for; any other advert by the phone's back
+  // key, which must not reach the game beneath.
+  if (FindActive("Ad Screen/Dial")) {
+    Tap(close);
+  } else {
+    Back();
+  }
   return true;
 }
 

@@ -58,7 +58,7 @@ class Robot {
   // Touching
 
   void Tap(const Spot& spot);
-  /// False when no full-screen ad is up.
+  /// False when no full-screen ad is up. A video is closed by its button and any other ad by the back key.
   bool CloseAnyAd();
   void Hold(const Spot& spot, float seconds);
   void Drag(const Spot& from, const Spot& to, float seconds = 0.5f);

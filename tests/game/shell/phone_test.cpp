@@ -75,6 +75,22 @@ TEST_F(Phone, TheFlightThatAVideoPaysForStartsOnceAndNotBehindIt) {
   EXPECT_EQ(clock::Scale(), 1);
 }
 
+TEST_F(Phone, TheBackKeyClosesAnAdvertAndTheSceneBeneathNeverHearsIt) {
+  Launch();
+  WaitOutInterval();
+  robot.Tap("Play");
+  robot.UntilScene("Map");
+  robot.Find("Ad Screen");
+  robot.Back();
+  robot.Wait(2);
+  EXPECT_FALSE(FindActive("Ad Screen"));
+  EXPECT_EQ(SceneLoader::GetCurrentScene(), Scenes::Map);
+  EXPECT_FALSE(SceneLoader::IsLoadingLevel());
+
+  robot.Back();
+  robot.UntilScene("MainMenu");
+}
+
 TEST_F(Phone, ALongAbsenceDuringAnAdBringsNoSecondOne) {
   Launch();
   WaitOutInterval();
