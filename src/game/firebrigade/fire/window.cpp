@@ -11,9 +11,11 @@ using namespace engine;
 
 namespace {
 
-constexpr float kFireSize = 1.14f;
+constexpr float kFireSize = 1.14f;  // the strength of a new fire
 constexpr float kSmokeSize = 1.46f;
 constexpr float kShrinkPerSecond = 0.4f;
+/// The share of its size that a fire keeps until it is out: one that still needs water must be plain to see.
+constexpr float kLeastShown = 0.5f;
 constexpr float kSplashRadius = 1;
 constexpr Vec3 kOnTheSill{0.02f, -0.654f, 1};
 
@@ -51,9 +53,15 @@ void Window::Furnish(int kind, const std::string& skin, int index) {
 }
 
 void Window::Ignite() {
-  fire.fire->start_size = kFireSize;
-  fire.smoke->start_size = kSmokeSize;
+  strength_ = kFireSize;
+  ShowStrength();
   fire.fireGameObject->SetActive(true);
+}
+
+void Window::ShowStrength() {
+  const float shown = kLeastShown + (1 - kLeastShown) * std::max(strength_, 0.f) / kFireSize;
+  fire.fire->start_size = shown * kFireSize;
+  fire.smoke->start_size = shown * kSmokeSize;
 }
 
 void Window::ShowAnimal(const std::string& skin) {
@@ -86,12 +94,11 @@ void Window::ClaimAnimal() {
 
 void Window::OnFrame() {
   if (!fire_t || !IsUnderWater()) return;
-  if (fire.fire->start_size <= 0) return GoOut();
+  if (strength_ <= 0) return GoOut();
 
-  const float shrink = kShrinkPerSecond * clock::Delta();
-  fire.fire->start_size -= shrink;
-  fire.smoke->start_size -= shrink;
-  FireLocation::Instance->ShowRamka(GetObject(), Vec3{1}, fire.fire->start_size);
+  strength_ -= kShrinkPerSecond * clock::Delta();
+  ShowStrength();
+  FireLocation::Instance->ShowRamka(GetObject(), Vec3{1}, strength_);
 }
 
 bool Window::IsUnderWater() const {
@@ -103,6 +110,7 @@ void Window::GoOut() {
   FireLocation& location = *FireLocation::Instance;
   location.Hide();
   location.AddAchievement(false, true);
+  fire.fire->start_size = 0;
   fire.smoke->start_size = 0;
   Instantiate(location.PrefabFX(), GetObject().Position());
   log::Info("Excellent");

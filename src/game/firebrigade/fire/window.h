@@ -8,7 +8,8 @@
 #include "engine/rig/rig.h"
 #include "game/kit/hint_script.h"
 
-/// One window of the burning street. A fire in it shrinks while the hose's water is on it.
+/// One window of the burning street. A fire in it weakens while the hose's water is on it, and shrinks as it does,
+/// though never out of plain sight before it is out.
 class Window final : public engine::Component {
  public:
   /// What a window holds in one game.
@@ -20,7 +21,7 @@ class Window final : public engine::Component {
     static void Describe(engine::Fields<Fire>& fields);
 
     engine::Ref<engine::Object> fireGameObject;
-    engine::Ref<engine::Particles> fire;  ///< its start size is the fire's strength
+    engine::Ref<engine::Particles> fire;
     engine::Ref<engine::Particles> smoke;
   };
 
@@ -43,6 +44,7 @@ class Window final : public engine::Component {
 
   void Furnish(int kind, const std::string& skin, int index);
   void Ignite();
+  void ShowStrength();
   void ShowAnimal(const std::string& skin);
   engine::Routine JoinHints(int index);
   void LeaveHints(Hints stage);
@@ -59,6 +61,7 @@ class Window final : public engine::Component {
   bool fire_t = false;
   bool personage_t = false;
   bool smoke_t = false;
+  float strength_ = 0;  // a new fire's is kFireSize, and it is out at 0
 };
 
 class House final : public engine::Component {

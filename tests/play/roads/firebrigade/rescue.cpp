@@ -1,6 +1,10 @@
 #include "tests/play/roads/firebrigade/rescue.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/clock.h"
+#include "engine/particles/particles.h"
+#include "engine/ui/image.h"
 #include "game/firebrigade/fire/fire_location.h"
 #include "game/firebrigade/road/road_segment.h"
 #include "tests/play/roads/firebrigade/station.h"
@@ -14,6 +18,9 @@ namespace {
 
 constexpr float kLongestDrive = 600;  // seconds
 constexpr float kHalfALane = 0.4f;
+constexpr float kNearlyOut = 0.92f;    // of the progress ring
+constexpr float kPlainlyShown = 0.4f;  // of a fire's height before the water came
+constexpr float kFlamesSettle = 1.5f;  // seconds in which those already thrown die away
 
 Ref<Object> NearestAhead(std::string_view name, float from_x) {
   Ref<Object> nearest;
@@ -30,6 +37,11 @@ Ref<Window> FirstWindowWith(bool (Window::*has)() const) {
     if (((*window).*has)()) return window;
   }
   return {};
+}
+
+/// Its glow grows with its flames, and flickers less.
+float FlameHeight(const Window& window) {
+  return window.GetObject().Find("Fire/Glow")->Get<Particles>()->Bounds().Size().y;
 }
 
 }  // namespace
@@ -80,9 +92,33 @@ void RescueTheAnimals(Robot& robot) {
 void PutOutTheFires(Robot& robot) {
   robot.UntilStill(robot.Find<Hose>());
   robot.Shot("hose-ready");
+
+  // A child may stop each fire's water a moment too soon: what is left to spray must still be plain to see.
+  std::vector<std::pair<Ref<Window>, float>> fires;
+  for (const Ref<Window>& window : FindAll<Window>()) {
+    if (window->Fire_t()) fires.emplace_back(window, FlameHeight(*window));
+  }
+  const Ref<ui::Image> ring = robot.Find("Progress/Fill")->Get<ui::Image>();
+  for (const auto& [window, height] : fires) {
+    robot.Press(InWorld{window->GetObject().XY()});
+    robot.Until("the ring to begin for this fire", [&] { return ring->FillAmount() < kNearlyOut / 2; });
+    robot.Until("the fire to be nearly out", [&] { return ring->FillAmount() >= kNearlyOut; });
+    robot.Release();
+    if (!window->Fire_t()) throw Stuck("a fire went out before the ring was full");
+  }
+  robot.Wait(kFlamesSettle);
+  robot.Shot("nearly-out");
+  for (const auto& [window, height] : fires) {
+    if (FlameHeight(*window) < kPlainlyShown * height) {
+      const Object& place = window->GetObject();
+      throw Stuck(fmt::format("the fire in {} of {} still counts but can hardly be seen", place.Name(),
+                              place.Parent()->Name()));
+    }
+  }
+
   while (const Ref<Window> window = FirstWindowWith(&Window::Fire_t)) {
     robot.Press(InWorld{window->GetObject().XY()});
-    robot.Wait(1.2f);
+    robot.Wait(0.2f);
     robot.Shot("hose");
     robot.Until("the fire to go out", [&] { return !window->Fire_t(); });
     robot.Release();
