@@ -18,6 +18,8 @@ using engine::Platform;
 using Json = nlohmann::json;
 
 constexpr double kDaysBetweenUpdates = 2;
+/// A store record is a few kilobytes: a cache file far larger is damaged.
+constexpr std::uintmax_t kLargestRecord = 1 << 20;
 constexpr std::size_t kLongestDescription = 100, kCutDescription = 95;
 
 constexpr std::pair<const char*, std::string ApplicationInfo::*> kTexts[] = {
@@ -75,7 +77,8 @@ void EndRefresh(const std::optional<ApplicationInfo>& info) {
 }  // namespace
 
 const std::optional<ApplicationInfo>& ApplicationInfo::GetCurrent() {
-  if (!state->current) state->current = Parse(engine::ReadFile(CacheFile()), "Read AppStore Info from Cache");
+  if (!state->current)
+    state->current = Parse(engine::ReadFile(CacheFile(), kLargestRecord), "Read AppStore Info from Cache");
   if (!state->current) state->current = GetCurrentFromResources(Device::Current().platform);
   return state->current;
 }

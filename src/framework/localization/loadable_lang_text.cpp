@@ -12,6 +12,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// The longest table of texts is some tens of kilobytes: a cache file far larger is damaged.
+constexpr std::uintmax_t kLargestCache = 16 << 20;
+
 void LogFailure(std::error_code error, std::string_view heading) {
   if (error) Utils::LogException(std::system_error(error), heading);
 }
@@ -80,8 +83,8 @@ bool LoadableLangText::LoadFromCache(const fs::path& cachedPath) {
   if (!fs::exists(cachedPath, error)) return false;
 
   constexpr std::string_view kHeading = "LoadableLangText: Read cache error:";
-  if (const auto content = engine::ReadFile(cachedPath); !content) {
-    LogFailure(make_error_code(std::errc::io_error), kHeading);
+  if (const auto content = engine::ReadFile(cachedPath, kLargestCache, error); !content) {
+    LogFailure(error, kHeading);
   } else if (const Table table = Parse(*content, kHeading)) {
     onDone(table, true, targetLang);
     return true;

@@ -22,6 +22,8 @@ using Json = nlohmann::ordered_json;
 
 constexpr std::string_view kStampKey = "LastPageAdTaregetUpdaeTime";
 constexpr double kDaysBetweenUpdates = 2;
+/// The record is five short texts: a cache file far larger is damaged.
+constexpr std::uintmax_t kLargestRecord = 1 << 20;
 constexpr std::string_view kSource = "QorTargetAd", kMedium = "qor_lastpage";
 
 constexpr std::pair<const char*, std::string LastPageContent::*> kMembers[] = {
@@ -98,7 +100,7 @@ void LastPageAd::Init() {
 }
 
 bool LastPageAd::TryInitFromCache() {
-  const auto text = engine::ReadFile(CacheFile());
+  const auto text = engine::ReadFile(CacheFile(), kLargestRecord);
   if (!text) return false;
   LastPageContent content;
   const bool is_read = TryCall("Read Last Page Ad Content from Cache", [&] {

@@ -89,8 +89,12 @@ TEST_F(ServicesTest, RemoteValuesAreFetchedStoredAndStillThereWhenTheNextFetchFa
 
   ASSERT_FALSE(WriteFileAtomically(app.Settings().data_dir / "remote-values.json", std::string(100'000, '[')));
   app.Restart();
-  RemoteValues& remote = RemoteValues::Current();
+  RemoteValues::Current();
   EXPECT_EQ(app.Claim("not a JSON object"), 1);
+  std::filesystem::resize_file(app.Settings().data_dir / "remote-values.json", std::uintmax_t{64} << 30);  // sparse
+  app.Restart();
+  RemoteValues& remote = RemoteValues::Current();
+  EXPECT_EQ(app.Claim("passed over as damaged"), 1);
   remote.health = ServiceHealth::Failing;
   remote.ActivateStored({WholeRun(), [&] { remote.Fetch(Note("fetched")); }});
   EXPECT_THAT(NotesAfter(2 * StandIn::kAnswerFrames), ElementsAre("fetched"));

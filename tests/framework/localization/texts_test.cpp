@@ -96,6 +96,10 @@ TEST_F(WebTextsTest, AreDownloadedOnceForAVersionAndAgainWhenTheCacheIsBroken) {
   EXPECT_EQ(Greeting(), "Hi");
   EXPECT_EQ(app.Claim("Read cache error:"), 1);
   EXPECT_EQ(ReadFile(cache), Json("Hi"));
+  std::filesystem::resize_file(cache, std::uintmax_t{64} << 30);  // sparse, and far too large to be a text
+  EXPECT_EQ(Greeting(), "Hi");
+  EXPECT_EQ(app.Claim("Read cache error:"), 1);
+  EXPECT_EQ(ReadFile(cache), Json("Hi"));
 
   server.Serve("/texts/english.json", Json("Hey"));
   EXPECT_EQ(Greeting("1.1"), "Hey");

@@ -15,6 +15,8 @@ using Json = nlohmann::ordered_json;
 
 /// Writing JSON back out recurses, so a file must not nest without end.
 constexpr int kDeepestValue = 32;
+/// Remote values are a few short texts: a file far larger is damaged.
+constexpr std::uintmax_t kLargestValues = 1 << 20;
 
 PerRun<RemoteValues> remote_values;
 
@@ -22,7 +24,7 @@ fs::path ServedFile() { return Run::Current().Settings().data_dir / "remote-valu
 fs::path StoredFile() { return Run::Current().Settings().data_dir / "remote-values-fetched.json"; }
 
 RemoteValues::Values ReadValues(const fs::path& file) {
-  const auto text = ReadFile(file);
+  const auto text = ReadFile(file, kLargestValues);
   if (!text) return {};
   const Json json = Json::parse(
       *text, [](int depth, auto, auto&) { return depth < kDeepestValue; }, false);
@@ -38,7 +40,7 @@ RemoteValues::Values ReadValues(const fs::path& file) {
 
 void Store(const RemoteValues::Values& values) {
   const std::string text = Json(values).dump(2, ' ', false, Json::error_handler_t::replace);
-  if (ReadFile(StoredFile()).value_or("{}") == text) return;
+  if (ReadFile(StoredFile(), kLargestValues).value_or("{}") == text) return;
   if (const auto error = WriteFileAtomically(StoredFile(), text)) {
     log::Warning("cannot store the remote values: {}", error.message());
   }
