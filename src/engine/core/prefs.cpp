@@ -1,5 +1,10 @@
 #include "engine/core/prefs.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <map>
 #include <variant>
 
@@ -9,7 +14,7 @@
 #include "engine/core/text.h"
 
 // The file has a line for each value, "i|f|s <tab> key <tab> value", and ends with a checksum of those lines.
-// Every save writes it twice, so that one copy is whole whatever happens to the other.
+// Every save writes it twice, each copy on its own, so that one copy is whole whatever happens to the other.
 
 namespace engine {
 namespace {
@@ -78,31 +83,106 @@ std::optional<Values> Decode(std::string_view bytes) {
   return values;
 }
 
+/// Far more than play ever writes, and little enough to read at once: a larger file is damaged.
+constexpr std::uintmax_t kLargestPrefs = 4 << 20;
+
+/// One of the two copies of the values.
+struct Copy {
+  fs::path file;
+  /// A damaged copy that cannot be set aside is left as it is, and never saved over.
+  bool kept = false;
+  /// The last save could not write this copy, and said so.
+  bool failing = false;
+};
+
 struct Store {
   Store() {
-    if (Load(file)) return;
+    TakeFolder();
+    if (Load(first)) return;
     changed = Load(spare);  // so that the next save mends the first copy
   }
 
-  bool Load(const fs::path& from) {
-    const auto bytes = ReadFile(from);
-    if (!bytes) return false;
-    if (auto decoded = Decode(*bytes)) {
+  Store(const Store&) = delete;
+  ~Store() {
+    if (lock >= 0) close(lock);
+  }
+
+  /// Two copies of the game on one folder would each save over the other's progress: the second to come leaves the
+  /// folder to the first. The lock ends with the process, however it ends.
+  void TakeFolder() {
+    std::error_code ignored;
+    fs::create_directories(folder, ignored);
+    lock = open((folder / "prefs.lock").c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (lock < 0 || flock(lock, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
+    guest = true;
+    log::Warning(
+        "Another copy of the game is playing from {}: this one plays on without saving, so as not to "
+        "overwrite that one's progress",
+        folder.string());
+  }
+
+  bool Load(Copy& copy) {
+    std::error_code error;
+    const auto bytes = ReadFile(copy.file, kLargestPrefs, error);
+    if (!bytes && error != std::errc::file_too_large) return false;  // missing, or not ours to read
+    if (auto decoded = bytes ? Decode(*bytes) : std::nullopt) {
       values = std::move(*decoded);
       return true;
     }
-    const fs::path aside = fs::path(from) += ".damaged";
-    std::error_code ignored;
-    fs::rename(from, aside, ignored);
-    log::Warning("{} is damaged and has been set aside as {}", from.string(), aside.filename().string());
+    SetAside(copy, bytes ? "damaged" : fmt::format("damaged (larger than {} bytes)", kLargestPrefs));
     return false;
   }
 
-  const fs::path file = Run::Current().Settings().data_dir / "prefs";
-  const fs::path spare = Run::Current().Settings().data_dir / "prefs.spare";
+  void SetAside(Copy& copy, std::string_view what) {
+    const fs::path aside = fs::path(copy.file) += ".damaged";
+    std::error_code error;
+    fs::rename(copy.file, aside, error);
+    if (!error) {
+      log::Warning("{} is {} and has been set aside as {}", copy.file.string(), what, aside.filename().string());
+      return;
+    }
+    copy.kept = true;
+    log::Warning("{} is {} and cannot be set aside as {} ({}): it is left as it is, and not saved over",
+                 copy.file.string(), what, aside.filename().string(), error.message());
+  }
+
+  /// Writes each copy on its own, so that one that cannot be written leaves the other to hold the values. Answers
+  /// whether one holds them.
+  bool Write(const std::string& bytes) {
+    std::error_code errors[2];
+    for (const int i : {0, 1}) {
+      Copy& copy = i == 0 ? first : spare;
+      errors[i] = copy.kept ? std::make_error_code(std::errc::file_exists) : WriteFileAtomically(copy.file, bytes);
+    }
+    const bool saved = !errors[0] || !errors[1];
+    if (!saved && !std::exchange(lost, true)) {
+      const bool damaged = first.kept && spare.kept;
+      log::Error(
+          "Progress cannot be saved in {}: {}", folder.string(),
+          damaged ? "both of its copies are damaged and left as they are" : errors[first.kept ? 1 : 0].message());
+    }
+    for (const int i : {0, 1}) {
+      Copy& copy = i == 0 ? first : spare;
+      const bool told = std::exchange(copy.failing, saved && errors[i] && !copy.kept);
+      if (copy.failing && !told) {
+        log::Warning("{} cannot be written ({}): progress is kept in {} alone", copy.file.string(), errors[i].message(),
+                     (i == 0 ? spare : first).file.filename().string());
+      }
+    }
+    if (saved) lost = false;
+    return saved;
+  }
+
+  const fs::path folder = Run::Current().Settings().data_dir;
+  Copy first{folder / "prefs"};
+  Copy spare{folder / "prefs.spare"};
   Values values;
   bool changed = false;
-  bool failing = false;
+  /// The last save could write neither copy, and said so.
+  bool lost = false;
+  /// Another copy of the game holds the folder.
+  bool guest = false;
+  int lock = -1;
 };
 
 PerRun<Store> store;
@@ -142,15 +222,16 @@ void Prefs::DeleteAll() {
 }
 
 void Prefs::Save() {
-  if (!store.IfMade() || !store->changed) return;
+  if (!store.IfMade() || !store->changed || store->guest) return;
   const std::string bytes = Encode(store->values);
-  std::error_code error = WriteFileAtomically(store->file, bytes);
-  if (!error) error = WriteFileAtomically(store->spare, bytes);
-
-  if (error && !store->failing) {
-    log::Error("Progress cannot be saved in {}: {}", store->file.parent_path().string(), error.message());
+  if (bytes.size() > kLargestPrefs) {
+    if (!std::exchange(store->lost, true)) {
+      log::Error("Progress cannot be saved in {}: it has grown to {} bytes, more than can be read back",
+                 store->folder.string(), bytes.size());
+    }
+    return;
   }
-  store->changed = store->failing = bool{error};
+  store->changed = !store->Write(bytes);
 }
 
 }  // namespace engine
