@@ -5,7 +5,9 @@
 #include <sys/auxv.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
@@ -42,6 +44,30 @@ class Pace {
 
   Clock::time_point due_ = Clock::now();
 };
+
+/// SIGHUP (a closed terminal, a logout) ends the game as SIGINT and SIGTERM do, with the last save. Only a lock-free
+/// static can hear a signal.
+std::atomic<bool> hung_up = false;
+static_assert(std::atomic<bool>::is_always_lock_free);
+
+void OnHangUp(int) { hung_up = true; }
+
+/// Unless the signal is ignored, as under nohup.
+void ListenForHangUp() {
+  struct sigaction old {};
+  if (sigaction(SIGHUP, nullptr, &old) != 0 || old.sa_handler != SIG_DFL) return;
+  struct sigaction action {};
+  action.sa_handler = &OnHangUp;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGHUP, &action, nullptr);
+}
+
+void StopListeningForHangUp() {
+  struct sigaction current {};
+  if (sigaction(SIGHUP, nullptr, &current) != 0 || current.sa_handler != &OnHangUp) return;
+  current.sa_handler = SIG_DFL;
+  sigaction(SIGHUP, &current, nullptr);
+}
 
 [[noreturn]] void Fail(std::string_view what) { throw WindowError(fmt::format("{} ({})", what, SDL_GetError())); }
 
@@ -114,12 +140,20 @@ Window::Window(const std::string& title, WindowMode mode)
   SyncWithDisplayIfFastEnough(window_.get());
   FitScreenTo(*window_);
   StartGraphics();
+  if (mode != WindowMode::Offscreen) ListenForHangUp();  // where the others end it too
 }
 
-Window::~Window() { StopGraphics(); }
+Window::~Window() {
+  StopListeningForHangUp();
+  StopGraphics();
+}
 
 void Window::Play(App& app) {
   for (Pace pace; !life::IsQuitting();) {
+    if (hung_up.exchange(false)) {
+      life::Quit();
+      continue;
+    }
     SDL_Event event;
     if (life::IsInBackground()) {
       if (SDL_WaitEventTimeout(&event, kBackgroundWaitMs)) Deliver(event, *window_);

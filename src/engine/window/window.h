@@ -44,7 +44,8 @@ class Window {
   Window(const Window&) = delete;
   ~Window();
 
-  /// Runs 60 frames a second, and none while minimised, until the game quits, the window is closed or SIGTERM comes.
+  /// Runs 60 frames a second, and none while minimised, until the game quits, the window is closed or
+  /// SIGTERM, SIGINT or SIGHUP comes.
   void Play(App& app);
 
  private:
