@@ -4,7 +4,7 @@
 
 namespace engine {
 
-const Node& Project() { return content::Yaml("project.yaml"); }
+const Node& Project() { return content::Yaml(kProjectFile); }
 
 std::optional<int> FindLayer(std::string_view name) {
   const Node* named = Project().Require("layers").Find(name);

@@ -8,7 +8,9 @@
 
 namespace engine {
 
-/// The file project.yaml. Each module reads its own keys.
+inline constexpr std::string_view kProjectFile = "project.yaml";
+
+/// The file project.yaml, which every game's content has. Each module reads its own keys.
 const Node& Project();
 
 inline constexpr int kLayerCount = 32;

@@ -1,5 +1,7 @@
 #include "engine/scene/app.h"
 
+#include "engine/content/content.h"
+#include "engine/content/project.h"
 #include "engine/core/log.h"
 #include "engine/core/phase.h"
 #include "engine/core/prefs.h"
@@ -52,6 +54,14 @@ App::~App() {
 }
 
 void App::Start(std::string_view scene) {
+  // Without it there is nothing to start, and nothing else worth saying.
+  if (!content::Find(kProjectFile)) {
+    std::string folders;
+    for (const auto& folder : run_.Settings().content_dirs)
+      folders += fmt::format("{}{}", folders.empty() ? "" : ", ", folder.string());
+    throw ContentError(
+        fmt::format("the game's content is missing: {} is in none of its folders ({})", kProjectFile, folders));
+  }
   const Registry& registry = Registry::Current();
   RunHooks(registry.before_first_scene_);
   const std::string_view first = scenes::Names().front();
