@@ -178,11 +178,15 @@ class NubbaTest : public testing::Test {
     if (display_) XCloseDisplay(display_);
   }
 
-  void Launch(std::string_view flags, std::string_view environment = "") {
-    // The one beside this test, unless NUBBA names another, such as an installed one.
+  /// The one beside this test, unless NUBBA names another, such as an installed one.
+  static std::filesystem::path Program() {
     const char* chosen = std::getenv("NUBBA");
-    const auto program = chosen ? std::filesystem::path(chosen)
-                                : std::filesystem::read_symlink("/proc/self/exe").replace_filename("nubba");
+    return chosen ? std::filesystem::path(chosen)
+                  : std::filesystem::read_symlink("/proc/self/exe").replace_filename("nubba");
+  }
+
+  void Launch(std::string_view flags, std::string_view environment = "",
+              const std::filesystem::path& program = Program()) {
     const std::string command = fmt::format(
         "exec env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY {0} ALSOFT_DRIVERS=null XDG_DATA_HOME='{1}' '{2}' {3} "
         "2>'{1}/log'",
@@ -313,11 +317,23 @@ TEST_F(NubbaTest, FromTheMenuAClickOnPlayAndOneOnTheFirstButtonOfTheMapLeadIntoT
   EXPECT_EQ(ExitCode(), 0) << Log();
 }
 
-TEST_F(NubbaTest, SigtermEndsItCleanlyEvenInTheBackground) {
-  ASSERT_NO_FATAL_FAILURE(OpenLightSwitch());
-  Xdotool("search --name ^Nubba$ windowunmap --sync");
-  kill(game_, SIGTERM);
-  EXPECT_EQ(ExitCode(), 0) << Log();
+TEST_F(NubbaTest, SigtermSigintAndSighupEndItCleanlyEvenInTheBackground) {
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    ASSERT_NO_FATAL_FAILURE(OpenLightSwitch());
+    Xdotool("search --name ^Nubba$ windowunmap --sync");
+    kill(game_, signal);
+    EXPECT_EQ(ExitCode(), 0) << strsignal(signal) << "\n" << Log();
+  }
+}
+
+TEST_F(NubbaTest, MissingContentIsSaidFirstAndAlone) {
+  const std::filesystem::path lone = folder_.Path() / "bin/nubba";  // with no content beside it
+  std::filesystem::create_directories(lone.parent_path());
+  std::filesystem::copy_file(Program(), lone);
+  Launch("", "", lone);
+  EXPECT_GT(ExitCode(), 0);
+  const std::string log = Log();
+  EXPECT_TRUE(log.starts_with("nubba: the game's content is missing") && std::ranges::count(log, '\n') == 1) << log;
 }
 
 TEST_F(NubbaTest, WhatKeepsItFromStartingIsSaidPlainly) {
@@ -327,6 +343,7 @@ TEST_F(NubbaTest, WhatKeepsItFromStartingIsSaidPlainly) {
                {"--window 1280", "", "give a size like 1280x720"},
                {"--window 64x64", "", "from 320x240 to 8192x8192"},
                {"--device fridge", "", "fridge"},
+               {"--data-dir ''", "", "--data-dir: give a folder"},
                {"", "-u DISPLAY -u XDG_RUNTIME_DIR", "there is no display"}};
   for (const auto& [flags, environment, message] : cases) {
     Launch(flags, environment);

@@ -1,5 +1,10 @@
 #include "app/flags/flags.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
@@ -31,7 +36,13 @@ void AddRunFlags(CLI::App& command, engine::RunSettings& settings, const std::st
   command.add_option("--device", settings.device, "Behave as on this kind of device")
       ->check(CLI::IsMember({"desktop", "phone"}))
       ->capture_default_str();
-  command.add_option("--data-dir", settings.data_dir, "Keep progress and settings in this folder")->type_name("DIR");
+  command.add_option("--data-dir", settings.data_dir, "Keep progress and settings in this folder")
+      ->type_name("DIR")
+      ->check(CLI::Validator(
+          [](const std::string& folder) {
+            return folder.empty() ? "give a folder; an empty name would scatter the files in the current one" : "";
+          },
+          "DIR"));
   command
       .add_option_function<std::string>(
           size_flag,
@@ -41,6 +52,20 @@ void AddRunFlags(CLI::App& command, engine::RunSettings& settings, const std::st
           fmt::format("The picture's size in pixels, {}", Range(smallest)))
       ->type_name("WxH")
       ->default_str(fmt::format("{}x{}", settings.screen_size.x, settings.screen_size.y));
+}
+
+std::filesystem::path DefaultDataDir() {
+  const passwd* account = getpwuid(getuid());
+  return DefaultDataDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"), account ? account->pw_dir : nullptr);
+}
+
+std::filesystem::path DefaultDataDir(const char* xdg_data_home, const char* home, const char* account_home) {
+  const auto folder = [](const char* path) { return std::filesystem::path(path ? path : ""); };
+  if (folder(xdg_data_home).is_absolute()) return folder(xdg_data_home) / "nubba";
+  for (const char* chosen : {home, account_home}) {
+    if (folder(chosen).is_absolute()) return folder(chosen) / ".local/share/nubba";
+  }
+  return {};
 }
 
 }  // namespace app

@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <optional>
 #include <random>
 
 #include <fmt/format.h>
@@ -7,23 +8,15 @@
 #include "app/flags/flags.h"
 #include "app/game.h"
 #include "engine/content/content.h"
+#include "engine/core/temporary_folder.h"
 #include "engine/window/window.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path DefaultDataDir() {
-  const auto folder_in = [](const char* variable) {
-    const char* value = std::getenv(variable);
-    return fs::path(value ? value : "");
-  };
-  if (const fs::path data = folder_in("XDG_DATA_HOME"); data.is_absolute()) return data / "nubba";
-  return folder_in("HOME") / ".local/share/nubba";
-}
-
 int Play(int argc, char** argv) {
-  engine::RunSettings settings{.data_dir = DefaultDataDir(), .seed = std::random_device{}(), .live = true};
+  engine::RunSettings settings{.data_dir = app::DefaultDataDir(), .seed = std::random_device{}(), .live = true};
   bool fullscreen = false;
   std::string test_scene;
 
@@ -33,6 +26,13 @@ int Play(int argc, char** argv) {
   // Not in the help: opens any scene, also one of those kept with the tests.
   command.add_option("--test-scene", test_scene)->group("");
   CLI11_PARSE(command, argc, argv);
+  std::optional<engine::TemporaryFolder> scratch;
+  if (settings.data_dir.empty()) {
+    fmt::print(stderr,
+               "nubba: no home folder is known (HOME and XDG_DATA_HOME are not set, and the account has none), "
+               "so this game keeps nothing; give one with --data-dir\n");
+    settings.data_dir = scratch.emplace().Path();
+  }
   settings.content_dirs = test_scene.empty() ? engine::content::GameDirs() : engine::content::TestDirs();
 
   engine::App app(settings, app::RegisterGame);
