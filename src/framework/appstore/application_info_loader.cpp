@@ -2,6 +2,7 @@
 
 #include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "engine/device/device.h"
 #include "framework/appstore/page_reader.h"
 #include "framework/appstore/store.h"
 #include "framework/core/utils.h"
@@ -109,7 +110,7 @@ std::optional<ApplicationInfo> ApplicationInfoLoader::ParseAndroidPage(std::stri
   ApplicationInfo app = info;
   if (!ReadIcon(page, app)) {
     engine::log::Warning("Parse wrong Applciation page");
-    const auto dump = std::filesystem::current_path() / kUnreadPageFile;
+    const auto dump = engine::Device::TemporaryDir() / kUnreadPageFile;  // in the data folder, never elsewhere
     if (const auto error = engine::WriteFileAtomically(dump, body)) throw std::system_error(error, dump.string());
     return std::nullopt;
   }

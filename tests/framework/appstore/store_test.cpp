@@ -1,4 +1,5 @@
 #include "engine/core/files.h"
+#include "engine/device/device.h"
 #include "framework/appstore/account_info.h"
 #include "framework/appstore/application_info_loader.h"
 #include "framework/appstore/register.h"
@@ -92,10 +93,12 @@ TEST_F(StorePages, BadAnswersAreLoggedAndGiveNothing) {
     EXPECT_FALSE(Load(platform, body)) << logged;
     EXPECT_EQ(app.Claim(logged), 1) << logged;
   }
-  EXPECT_EQ(engine::ReadFile("LastPageAdContent.data"), "\xFF\xFE garbage");
+  const auto dump = engine::Device::TemporaryDir() / "LastPageAdContent.data";
+  EXPECT_EQ(engine::ReadFile(dump), "\xFF\xFE garbage");
+  EXPECT_FALSE(std::filesystem::exists("LastPageAdContent.data"));  // nothing in the current folder
 
-  std::filesystem::remove("LastPageAdContent.data");
-  std::filesystem::create_directory("LastPageAdContent.data");
+  std::filesystem::remove(dump);
+  std::filesystem::create_directory(dump);
   EXPECT_FALSE(Load(Platform::Android, "garbage with nowhere to go"));
   EXPECT_EQ(app.Claim("LastPageAdContent.data"), 1);
 
