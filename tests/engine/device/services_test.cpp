@@ -118,6 +118,14 @@ TEST_F(ServicesTest, EachAnalyticsSinkKeepsItsOwnLinesAndADesktopKeepsNone) {
   EXPECT_THAT(AnalyticsSink::OfEngine().Lines(), ElementsAre(R"({"event":"Bare","fields":{}})"));
 }
 
+TEST_F(ServicesTest, AnAnalyticsLineCutShortByAFullDiskLeavesTheNextOnALineOfItsOwn) {
+  AnalyticsSink::OfService().Record("First");
+  std::ofstream(app.Settings().data_dir / "analytics-service.jsonl", std::ios::app) << R"({"event":"Cu)";
+  AnalyticsSink::OfService().Record("Next");
+  EXPECT_THAT(AnalyticsSink::OfService().Lines(),
+              ElementsAre(R"({"event":"First","fields":{}})", R"({"event":"Cu)", R"({"event":"Next","fields":{}})"));
+}
+
 TEST_F(ServicesTest, AMissingVibratorThrowsAndStaysAsItWas) {
   Vibrator::Current().Pulse(20);
   Vibrator::Current().health = ServiceHealth::Missing;

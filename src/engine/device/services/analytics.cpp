@@ -1,5 +1,10 @@
 #include "engine/device/services/analytics.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -44,6 +49,35 @@ void MakeRoom(const fs::path& file) {
   }
 }
 
+/// Adds one whole line. One that a full disk cuts short is taken back; should even that fail, or the program die in
+/// mid-line, the next line still begins on a line of its own.
+bool AppendLine(const fs::path& file, std::string line) {
+  const int descriptor = open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  if (descriptor < 0) return false;
+  struct stat status {};
+  char last = '\n';
+  const bool known = fstat(descriptor, &status) == 0;
+  if (known && status.st_size > 0 && pread(descriptor, &last, 1, status.st_size - 1) == 1 && last != '\n') {
+    line.insert(0, 1, '\n');
+  }
+  line += '\n';
+  std::string_view rest = line;
+  bool written = known;
+  while (written && !rest.empty()) {
+    const ssize_t count = write(descriptor, rest.data(), rest.size());
+    if (count >= 0) {
+      rest.remove_prefix(static_cast<std::size_t>(count));
+    } else if (errno != EINTR) {
+      written = false;
+    }
+  }
+  if (!written && known) {
+    const int taken_back = ftruncate(descriptor, status.st_size);
+    static_cast<void>(taken_back);  // if not, the next line begins on its own all the same
+  }
+  return close(descriptor) == 0 && written;
+}
+
 }  // namespace
 
 AnalyticsSink& AnalyticsSink::OfService() { return sinks->service; }
@@ -56,9 +90,9 @@ void AnalyticsSink::Record(std::string_view event, const AnalyticsFields& fields
   ThrowUnlessWorking();
   if (!Device::Current().IsMobile()) return;
   MakeRoom(file_);
-  std::ofstream file(file_, std::ios::app);
-  file << LineOf(event, fields) << std::endl;
-  if (!file && !std::exchange(write_failed_, true)) log::Warning("cannot write {}", file_.string());
+  if (!AppendLine(file_, LineOf(event, fields)) && !std::exchange(write_failed_, true)) {
+    log::Warning("cannot write {}", file_.string());
+  }
 }
 
 std::vector<std::string> AnalyticsSink::Lines() const {
