@@ -8,8 +8,10 @@ namespace engine {
 
 std::shared_ptr<Pack> Pack::Load(const std::filesystem::path& file) {
   try {
-    const auto zip = ReadFile(file);
-    if (!zip) throw PackError("there is no such file");
+    std::error_code error;
+    const auto zip = ReadFile(file, kLargestFile, error);
+    if (error == std::errc::no_such_file_or_directory) throw PackError("there is no such file");
+    if (!zip) throw PackError(error.message());
     return std::make_shared<Pack>(PackArchive::Read(*zip));
   } catch (const PackError& error) {
     log::Error("cannot load the content pack {}: {}", file.string(), error.what());

@@ -22,10 +22,11 @@ PackRequest::PackRequest(std::string address, std::optional<PackHash> version, R
 
 bool PackRequest::AnswerLocally() {
   if (!version_) {
-    if (const auto zip = ReadFile(Address())) {
+    std::error_code error;
+    if (const auto zip = ReadFile(Address(), kLargestFile, error)) {
       Open(*zip);
     } else {
-      error_ = "No such file";
+      error_ = error == std::errc::no_such_file_or_directory ? "No such file" : "Cannot read it: " + error.message();
     }
     return true;
   }

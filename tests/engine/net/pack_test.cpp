@@ -117,6 +117,14 @@ TEST_F(PackTest, NothingDamagedOrShortEntersTheCacheAndADamagedEntryIsFetchedAga
   EXPECT_TRUE(request->GetPack());
   EXPECT_EQ(request->Error(), "");
   EXPECT_EQ(pack_cache::Read("words", kOne), whole);
+
+  const std::vector<fs::path> files = Files();
+  const auto cached = std::ranges::find_if(files, [](const fs::path& file) { return file.filename() == kOne.Text(); });
+  ASSERT_NE(cached, files.end());
+  fs::resize_file(*cached, std::uintmax_t{64} << 30);  // sparse, and far too large to be a pack
+  EXPECT_TRUE(Fetch("/words", kOne)->GetPack());
+  EXPECT_EQ(app.Claim("passed over as damaged"), 1);
+  EXPECT_EQ(pack_cache::Read("words", kOne), whole);
 }
 
 TEST_F(PackTest, NoChangedByteGivesOtherAssetsOrAnythingButAPackError) {
