@@ -108,6 +108,7 @@ void Player::OnFirstFrame() {
 
 void Player::SetBasketAnimalsCount(int value) {
   instance->m_BasketAnimalsCount = value;
+  if (value == 0) instance->m_BasketSkins.clear();
   GameController::PickedAnimalsFillIcon()->SetFillAmount(Share(value, BASKET_ANIMALS_SLOTS));
   GameController::PostponeReminder();
   if (value < BASKET_ANIMALS_SLOTS) return;

@@ -57,8 +57,12 @@ class Player final : public engine::Component, public engine::OverlapListener {
   static void Describe(engine::Fields<Player>& fields);
 
   static int BasketAnimalsCount() { return instance->m_BasketAnimalsCount; }
-  /// A full basket opens the station.
+  /// A full basket opens the station. An empty one forgets who was in it.
   static void SetBasketAnimalsCount(int value);
+  /// Before it counts: the basket holds an animal that wears this skin.
+  static void PutInBasket(std::string skin) { instance->m_BasketSkins.push_back(std::move(skin)); }
+  /// Of the animals in the basket, in the order in which they came.
+  static const std::vector<std::string>& BasketSkins() { return instance->m_BasketSkins; }
   static int PickedWaterCount() { return instance->m_PickedWaterCount; }
   static void SetPickedWaterCount(int value);
   static int savedAnimalCount() { return instance->m_SavedAnimalCount; }
@@ -124,6 +128,7 @@ class Player final : public engine::Component, public engine::OverlapListener {
   Settings m_PlayerSettings;
   int m_TutorialCount = 0;
   int m_BasketAnimalsCount = 0;
+  std::vector<std::string> m_BasketSkins;
   std::string m_soundName = "Propeller";
   int m_SavedAnimalCount = 0;
   int m_ExtinguishedFireCount = 0;

@@ -85,6 +85,7 @@ void MiniGameStation::Init(Ref<MiniGameManager> currentManager, const Params& pa
 }
 
 void MiniGameStation::Open() {
+  m_RescuedSkins = Player::BasketSkins();  // the host empties the basket once the station is open
   m_IsHelped = false;
   AudioController::PlaySound({"p-12", "p-52"}, Qor::StreamGroup::VOICE);
   m_CreatedCharactersCount = 0;
@@ -105,8 +106,10 @@ void MiniGameStation::SpawnCharacter() {
 
   AudioController::PlaySound(Qor::Utils::GetRandomElement(kCries));
   StationAnimal& animal = **next;
+  const auto index = static_cast<std::size_t>(next - animals.begin());
+  const std::vector<std::string>& rescued = instance->m_RescuedSkins;
   animal.GetObject().SetXY(instance->m_StationPlayer->GetObject().XY());
-  animal.Init();
+  animal.Init(index < rescued.size() ? rescued[index] : std::string());
   animal.GetObject().SetActive(true);
 }
 

@@ -79,6 +79,8 @@ class MiniGameStation final : public MiniGame {
   std::vector<engine::Ref<engine::Object>> m_Stars;
   engine::Ref<engine::ui::Image> m_StarsFillImage;
   /// Those that have come down.
+  /// Of the animals brought in the basket, in the order in which they are dropped.
+  std::vector<std::string> m_RescuedSkins;
   int m_CreatedCharactersCount = 0;
   bool m_IsHelped = false;
 };

@@ -1,5 +1,7 @@
 #include "game/flight/station/station_animal.h"
 
+#include <algorithm>
+
 #include "engine/core/chance.h"
 #include "engine/core/clock.h"
 #include "engine/render/sprite.h"
@@ -28,8 +30,12 @@ void StationAnimal::OnLoaded() {
   m_Animation = Get<Rig>();
 }
 
-void StationAnimal::Init() {
-  CustomExtensions::SetRandomSkin(*m_Animation);
+void StationAnimal::Init(const std::string& rescued) {
+  if (std::ranges::count(m_Animation->SkinNames(), rescued) > 0) {
+    m_Animation->SetSkin(rescued);
+  } else {
+    CustomExtensions::SetRandomSkin(*m_Animation);
+  }
   m_Animation->Play("Fly", Rig::kLoop);
   m_Parachute->picture =
       m_ParachuteSprites.at(engine::chance::Range(0, static_cast<int>(m_ParachuteSprites.size()) - 1));

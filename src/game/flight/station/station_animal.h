@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/physics/collider.h"
@@ -23,7 +24,8 @@ class StationAnimal final : public engine::Component, public engine::OverlapList
   static void Describe(engine::Fields<StationAnimal>& fields);
 
   /// Picks its looks and starts the fall.
-  void Init();
+  /// It wears the skin of the animal that was rescued, or else any but the default.
+  void Init(const std::string& rescued);
 
  private:
   void OnLoaded() override;

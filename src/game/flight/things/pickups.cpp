@@ -56,6 +56,7 @@ void Animal::OnPickupObject(Player&) {
   tween::MoveTo(this, Player::basket()->Position(), kSecondsToBasket)
       .Ease(engine::Ease::InQuad)
       .OnComplete(this, [this] { GetObject().SetActive(false); });
+  Player::PutInBasket(m_Animator->Skin());
   Player::SetBasketAnimalsCount(Player::BasketAnimalsCount() + 1);
   Qor::AudioController::PlaySound("BonusUp");
 }

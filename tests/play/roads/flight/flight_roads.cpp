@@ -26,9 +26,9 @@ constexpr Mission kLandslide{"GameLandslide", 2, PlayWires, FinishLandslide};
 constexpr Mission kVolcano{"GameVolcano", 4, PlayIce, FinishVolcano};
 
 void ByStation(Robot& robot) {
-  RescueFriends(robot);
+  std::vector<std::string> rescued = RescueFriends(robot);
   PassNextLevel(robot);
-  PlayStation(robot);
+  PlayStation(robot, std::move(rescued));
 }
 
 void ByDrops(Robot& robot) {

@@ -1,10 +1,13 @@
 #include "tests/play/roads/flight/flying.h"
 
 #include <algorithm>
+#include <functional>
+#include <set>
 
 #include "engine/core/clock.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/rig/rig.h"
 #include "game/flight/level/player.h"
 #include "game/flight/things/pickups.h"
 #include "game/flight/transport_manager.h"
@@ -44,7 +47,9 @@ float HeightForFriends() {
   return kBelowDrops;
 }
 
-void Fly(Robot& robot, std::string_view goal, float (*height)(), int (*count)(), int wanted) {
+void Fly(
+    Robot& robot, std::string_view goal, float (*height)(), int (*count)(), int wanted,
+    const std::function<void()>& look = [] {}) {
   robot.Press(FingerFor(robot.Find<Player>()->GetObject().Position().y));
   const float deadline = engine::clock::RealTime() + kLongestFlight;
   for (int glance = 1; count() < wanted; ++glance) {
@@ -52,6 +57,7 @@ void Fly(Robot& robot, std::string_view goal, float (*height)(), int (*count)(),
       throw Stuck(fmt::format("the flight ended with only {} {}", count(), goal));
     }
     robot.MoveTo(FingerFor(height()), kGlance);
+    look();
     if (glance % kGlancesBetweenShots == 0) robot.Shot("flight");
   }
   robot.Release();
@@ -59,8 +65,20 @@ void Fly(Robot& robot, std::string_view goal, float (*height)(), int (*count)(),
 
 }  // namespace
 
-void RescueFriends(Robot& robot) {
-  Fly(robot, "friends", HeightForFriends, Player::BasketAnimalsCount, Player::BASKET_ANIMALS_SLOTS);
+std::vector<std::string> RescueFriends(Robot& robot) {
+  std::vector<std::string> rescued;
+  std::set<const QorStudio::Animal*> waiting;
+  const auto note_pickups = [&] {
+    for (const auto& animal : engine::FindAll<QorStudio::Animal>()) {
+      if (animal->IsWaiting()) {
+        waiting.insert(&*animal);
+      } else if (waiting.erase(&*animal) > 0) {
+        rescued.push_back(animal->GetObject().GetInChildren<engine::Rig>()->Skin());
+      }
+    }
+  };
+  Fly(robot, "friends", HeightForFriends, Player::BasketAnimalsCount, Player::BASKET_ANIMALS_SLOTS, note_pickups);
+  return rescued;
 }
 
 void CatchDrops(Robot& robot) {
