@@ -100,12 +100,15 @@ void FireCar::HopOff(Ref<Window> window) {
   const float x = ladderPos_y->Position().x - Facing() * chance::Range(0.5f, 1.5f);  // behind the truck
   const Vec3 safety{std::clamp(x, GetScreen::left() + kHalfAnAnimal, GetScreen::right() - kHalfAnAnimal), kPavementY,
                     0};
-  tween::MoveTo(window->PersonageTransform(), safety, 1.3f).Ease(Ease::InOutExpo).OnComplete(this, &FireCar::EndRescue);
+  tween::MoveTo(window->PersonageTransform(), safety, 1.3f).Ease(Ease::InOutExpo).OnComplete(this, [this, window] {
+    EndRescue(window);
+  });
 }
 
-void FireCar::EndRescue() {
+void FireCar::EndRescue(Ref<Window> window) {
   FireLocation::Instance->SetCarIsOccupied(false);
   ResetLadder();
+  FireLocation::Instance->NoteRescued(window->PersonageAnimation().Skin());
   FireLocation::Instance->AddAchievement(true, false);
 }
 

@@ -28,7 +28,7 @@ class FireCar final : public engine::Component {
   engine::Tween Slide(int segment, float reach);
   void DescentDown(engine::Ref<Window> window);
   void HopOff(engine::Ref<Window> window);
-  void EndRescue();
+  void EndRescue(engine::Ref<Window> window);
   void ResetLadder();
   /// 1 facing right, -1 facing left.
   float Facing() const { return GetObject().LocalScale().x < 0 ? -1.f : 1.f; }

@@ -63,6 +63,7 @@ void FireLocation::Init() {
   end = false;
   carIsOccupied = false;
   countAnimals = countFire = 0;
+  lastRescued_.clear();
   timer->Init();
   timer->GetObject().SetActive(true);
   tableFinish->Init();
@@ -185,6 +186,7 @@ void FireLocation::Finish() {
   AudioController::Release(false);
   engineSound.Stop();
   fireSound.Stop();
+  tableFinish->ShowRescued(lastRescued_);
   tableFinish->Activate(countFire, countAnimals);
   hintScript->Reset();
   hintScript->SetEnabled(false);

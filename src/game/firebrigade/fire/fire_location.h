@@ -31,6 +31,8 @@ class FireLocation final : public BaseController {
   void TapToWindow(Window& window);
   void AddAchievement(bool animal, bool extinguished);
   void Finish();
+  /// The finish table shows the animal last brought down.
+  void NoteRescued(std::string skin) { lastRescued_ = std::move(skin); }
 
   // The plan of a game, made afresh at each start. Each shuffle swaps every entry in turn with any of them all.
 
@@ -90,6 +92,7 @@ class FireLocation final : public BaseController {
   std::vector<int> windowParameters;  // a `Window::Kind` for each window, house by house
   int countAnimals = 0;
   int countFire = 0;
+  std::string lastRescued_;  // the skin; empty before the first
   bool carIsOccupied = false;
   bool end = false;
 };

@@ -33,6 +33,7 @@ void TableFinish::Describe(Fields<TableFinish>& fields) {
   fields.Required("countPersone", &TableFinish::countPersone);
   fields.Required("countF_ob", &TableFinish::countF_ob);
   fields.Required("countP_ob", &TableFinish::countP_ob);
+  fields.Required("animalIcon", &TableFinish::animalIcon);
   fields.Required("medals", &TableFinish::medals);
   fields.Required("figure", &TableFinish::figure);
   fields.Required("fanfar", &TableFinish::fanfar);
@@ -42,6 +43,7 @@ void TableFinish::Describe(Fields<TableFinish>& fields) {
 
 void TableFinish::Init() {
   figure->SetActive(false);
+  ShowRescued({});
   tableTransform->SetPosition(kAboveTheScreen);
   for (const Ref<Object>& medal : medals) medal->SetLocalScale(0);
 }

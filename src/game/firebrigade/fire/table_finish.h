@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/audio/speaker.h"
+#include "engine/rig/rig.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/text.h"
 
@@ -12,12 +13,15 @@ class TableFinish final : public engine::Component {
   static void Describe(engine::Fields<TableFinish>& fields);
 
   void Init();
+  /// Beside the count of animals saved, one of them: that skin, or with none the rig's own.
+  void ShowRescued(std::string_view skin) { animalIcon->SetSkin(skin); }
   void Activate(int countF, int countP);
 
  private:
   engine::Ref<engine::Object> tableTransform;
   engine::Ref<engine::ui::Text> countFire, countPersone;
   engine::Ref<engine::Object> countF_ob, countP_ob;
+  engine::Ref<engine::Rig> animalIcon;
   std::vector<engine::Ref<engine::Object>> medals;
   engine::Ref<engine::Object> figure;  // cheers when every animal is safe
   engine::Ref<engine::Speaker> fanfar, fanfarNot;

@@ -1,9 +1,13 @@
 #include "tests/play/roads/firebrigade/rescue.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <algorithm>
 
 #include "engine/core/clock.h"
 #include "engine/particles/particles.h"
+#include "engine/rig/rig.h"
 #include "engine/ui/image.h"
 #include "game/firebrigade/fire/fire_location.h"
 #include "game/firebrigade/road/road_segment.h"
@@ -79,14 +83,17 @@ void FillTheTank(Robot& robot) {
   }
 }
 
-void RescueTheAnimals(Robot& robot) {
+std::vector<std::string> RescueTheAnimals(Robot& robot) {
+  std::vector<std::string> rescued;
   while (const Ref<Window> window = FirstWindowWith(&Window::Personage_t)) {
     robot.Until("the truck to be free", [] { return !FireLocation::Instance->CarIsOccupied(); });
+    rescued.push_back(window->PersonageAnimation().Skin());
     robot.Tap(window);
     robot.Until("the ladder", [&] { return window->PersonageAnimation().CurrentClip() == "Les"; });
     robot.Wait(0.4f);
     robot.Shot("ladder");
   }
+  return rescued;
 }
 
 void PutOutTheFires(Robot& robot) {
@@ -148,9 +155,13 @@ void PlayFireBrigade(Robot& robot) {
   UntilLayoutShows(robot, GameManager::Scenes::Fire);
   robot.Wait(2);
   robot.Shot("fire");
-  RescueTheAnimals(robot);
+  const std::vector<std::string> rescued = RescueTheAnimals(robot);
   PutOutTheFires(robot);
   if (AwaitMedals(robot) != 3) throw Stuck("a perfect rescue won fewer than three medals");
+  const std::string shown = robot.Find("Finish table/Animal icon")->Get<Rig>()->Skin();
+  if (std::ranges::count(rescued, shown) == 0) {
+    throw Stuck(fmt::format("the finish table shows {} after {} were saved", shown, fmt::join(rescued, ", ")));
+  }
   robot.Shot("medals");
   robot.Tap("To the map");
 }

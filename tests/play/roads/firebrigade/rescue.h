@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "game/firebrigade/game_manager.h"
 #include "tests/play/robot.h"
 
@@ -14,8 +17,8 @@ void SteerTowards(Robot& robot, std::string_view thing);
 /// Steers into buckets, and mends any puncture, until the button to the fire shows.
 void FillTheTank(Robot& robot);
 
-/// Until the last one is on its way down.
-void RescueTheAnimals(Robot& robot);
+/// Until the last one is on its way down. Answers with the skins of those it has tapped.
+std::vector<std::string> RescueTheAnimals(Robot& robot);
 /// Waits for the hose first.
 void PutOutTheFires(Robot& robot);
 /// Until the finish table has come down and given all that it will; answers with the number of medals.
