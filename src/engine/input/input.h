@@ -54,8 +54,8 @@ float DragThreshold();
 
 bool WentDown(Key key);
 bool IsHeld(Key key);
-/// Keeps a key that went down in this frame from all who ask after: so a phone gives its back key to what it shows in
-/// front of the game. True when there was such a press to take.
+/// Keeps a key that went down in this frame from all who ask `WentDown` after: so a phone gives its back key to what it
+/// shows in front of the game. True when there was such a press to take. `IsHeld` still sees the key held.
 bool TakeKey(Key key);
 /// UTF-8.
 const std::string& TypedText();

@@ -1,4 +1,5 @@
 #include "engine/device/services/ads.h"
+#include "engine/device/services/store.h"
 
 #include <gmock/gmock.h>
 
@@ -100,6 +101,19 @@ TEST_F(AdsTest, TheBackKeyClosesAFullScreenAdAndTheGameNeverHearsThatPress) {
   }
   EXPECT_THAT(Heard(), ElementsAre("seen 2 Interstitial", "closed Interstitial", "game back", "seen 3 Rewarded",
                                    "closed Rewarded", "game back"));
+
+  // The one in front hears it first.
+  ads.settings.interstitial_interval = 0;
+  ShowWhenReady(AdKind::Interstitial);
+  robot.Find("Ad Screen");
+  StoreReview::Current().Ask({}, {});
+  robot.Find("Review Sheet");
+  robot.Back();
+  EXPECT_FALSE(play::FindActive("Review Sheet"));
+  EXPECT_TRUE(play::FindActive("Ad Screen"));
+  robot.Back();
+  robot.Back();
+  EXPECT_THAT(Heard(), ElementsAre("seen 4 Interstitial", "closed Interstitial", "game back"));
 }
 
 TEST_F(AdsTest, EveryShowEndsInClosedOrFailed) {

@@ -1,13 +1,43 @@
 #include "engine/device/services/stand_in_screen.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/phase.h"
+#include "engine/core/run.h"
 #include "engine/device/device.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/canvas.h"
 
 namespace engine {
+namespace {
+
+/// The screens with a close button, in the order in which they came up. The phone gives its back key to the last that
+/// is up, which is in front, before the game's UI and components hear the keys of the frame.
+class Covers final : public Tracked {
+ public:
+  Covers() { OnPhase(Phase::Pointer) += {this, &Covers::TakeBackKey}; }
+
+  void Add(Ref<StandInScreen> screen) {
+    std::erase(screens_, screen);
+    screens_.push_back(std::move(screen));
+  }
+
+ private:
+  void TakeBackKey() {
+    std::erase_if(screens_, [](const Ref<StandInScreen>& screen) { return !screen; });
+    const auto front = std::ranges::find_if(screens_ | std::views::reverse, &StandInScreen::IsRunning);
+    if (front != screens_.rend() && input::TakeKey(Key::Back)) (*front)->Close();
+  }
+
+  std::vector<Ref<StandInScreen>> screens_;
+};
+
+PerRun<Covers> covers;
+
+}  // namespace
 
 void StandInScreen::Describe(Fields<StandInScreen>& fields) {
   fields.Add("close", &StandInScreen::close_);
@@ -41,13 +71,7 @@ void StandInScreen::OnWake() {
 
 void StandInScreen::OnEnable() {
   picking::AddSource(HitLayer::StandIn, this);
-  if (close_) OnPhase(Phase::Pointer) += {this, &StandInScreen::TakeBackKey};
-}
-
-void StandInScreen::OnDisable() { OnPhase(Phase::Pointer) -= {this, &StandInScreen::TakeBackKey}; }
-
-void StandInScreen::TakeBackKey() {
-  if (input::TakeKey(Key::Back)) Close();
+  if (close_) covers->Add(this);
 }
 
 void StandInScreen::OnFrame() {

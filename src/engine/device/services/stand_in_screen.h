@@ -12,7 +12,7 @@ namespace engine {
 
 /// On the canvas of something that a phone would show over the game. It reads touches itself and runs in real time, so
 /// it can be closed whatever state the game's own UI and clock are in. One that has a close button covers the game, and
-/// the phone's back key closes it as that button does: the game never hears that press.
+/// the phone's back key closes the one in front as its button does: the game never hears that press.
 class StandInScreen final : public Component, public HitSource {
  public:
   static void Describe(Fields<StandInScreen>& fields);
@@ -33,11 +33,8 @@ class StandInScreen final : public Component, public HitSource {
  private:
   void OnWake() override;
   void OnEnable() override;
-  void OnDisable() override;
   void OnFrame() override;
 
-  /// Before the game's UI and components hear the keys of this frame.
-  void TakeBackKey();
   void RunTimer();
   void FollowTouch(const Touch& touch);
 
