@@ -7,6 +7,7 @@
 
 #include "app/flags/flags.h"
 #include "app/game.h"
+#include "engine/audio/output.h"
 #include "engine/content/content.h"
 #include "engine/core/temporary_folder.h"
 #include "engine/window/window.h"
@@ -45,6 +46,7 @@ int Play(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  engine::KeepSoundLibraryQuiet();
   engine::StartWithTunedAllocator(argv);
   try {
     return Play(argc, argv);

@@ -1,6 +1,7 @@
 #include "engine/audio/output.h"
 
 #include <alsa/asoundlib.h>
+
 #include <cstdlib>
 
 #include <algorithm>
@@ -160,6 +161,8 @@ class OpenAlOutput final : public Output {
 };
 
 }  // namespace
+
+void KeepSoundLibraryQuiet() { setenv("ALSOFT_LOGLEVEL", "0", /*overwrite=*/0); }
 
 // While the library looks for a device, ALSA and the library itself print what they tried and why it failed: on a
 // machine without a sound card that is ten lines, which say less than the one that the caller logs. A player who sets

@@ -10,6 +10,11 @@
 
 namespace engine {
 
+/// Call first in `main`, before any thread reads the environment: the sound library then keeps its own errors to
+/// itself, unless the player has set ALSOFT_LOGLEVEL, and a run that finds no sound device says so in the mixer's one
+/// line.
+void KeepSoundLibraryQuiet();
+
 /// What one speaker should sound like just now.
 struct Voice {
   std::uint64_t id = 0;  ///< new for every start and every seek
