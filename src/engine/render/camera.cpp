@@ -15,13 +15,15 @@ PerRun<Roster<Camera>> roster;
 /// Width over height; 0 lets every camera see the screen's shape.
 struct NarrowestView {
   NarrowestView() {
-    Vec2 shape{0, 1};
-    Reader().ReadIfGiven(Project(), "narrowest_view", shape);
-    if (shape.x < 0 || shape.y <= 0) throw std::invalid_argument("narrowest_view is a width and a height above 0");
+    const Node* node = Project().Find("narrowest_view");
+    if (!node) return;
+    const auto shape = Reader().Read<Vec2>(*node);
+    if (shape.x <= 0 || shape.y <= 0)
+      node->Fail("give the narrowest view as a width and a height above 0, like [4, 3]");
     aspect = shape.x / shape.y;
   }
 
-  float aspect;
+  float aspect = 0;
 };
 
 PerRun<NarrowestView> narrowest_view;
@@ -32,7 +34,10 @@ bool DrawsEarlier(const Ref<Camera>& a, const Ref<Camera>& b) {
 
 }  // namespace
 
-Camera::Camera() { roster->Add(this); }
+Camera::Camera() {
+  roster->Add(this);
+  (void)narrowest_view->aspect;  // a mistake in project.yaml shows when the first camera loads
+}
 
 void Camera::Describe(Fields<Camera>& fields) {
   fields.Add("perspective", &Camera::perspective);

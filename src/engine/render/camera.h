@@ -35,7 +35,8 @@ class Camera final : public Component {
   float Aspect() const;
   /// How many times its `size` or `field_of_view` it sees in height: above 1 only on a screen narrower than
   /// `narrowest_view` of project.yaml, the narrowest shape that scenes are laid out for, so that it still sees that
-  /// width whole. A camera with a target or a forced aspect always sees just its size.
+  /// width whole. A camera with a target or a forced aspect always sees just its size; give one whose `size` a
+  /// component already fits to the screen's width a forced aspect, or it is widened twice.
   float HeightStretch() const;
   /// Half of what it sees, `distance` in front of it.
   Vec2 HalfExtent(float distance = 0) const;
