@@ -157,7 +157,8 @@ struct Store {
     const bool saved = !errors[0] || !errors[1];
     if (!saved && !std::exchange(lost, true)) {
       const bool damaged = first.kept && spare.kept;
-      log::Error(
+      // Play goes on all the same, as it does where another copy of the game holds the folder.
+      log::Warning(
           "Progress cannot be saved in {}: {}", folder.string(),
           damaged ? "both of its copies are damaged and left as they are" : errors[first.kept ? 1 : 0].message());
     }

@@ -23,7 +23,8 @@ class Prefs {
   static void Delete(std::string_view key);
   static void DeleteAll();
 
-  /// Does nothing when nothing has changed. A failure is logged once, and the values live on in memory.
+  /// Does nothing when nothing has changed, or when another copy of the game plays from the same folder. A failure is
+  /// told once in a warning, and the values live on in memory.
   static void Save();
 };
 
