@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <numbers>
 
 #include <glm/glm.hpp>
@@ -58,6 +60,18 @@ constexpr T Clamp(T value, std::type_identity_t<T> low, std::type_identity_t<T> 
 }
 
 constexpr float Clamp01(float value) { return Clamp(value, 0, 1); }
+
+/// `value` + `step`, held within the range of int: a counter that stops at the top rather than wrapping round.
+constexpr int AddClamped(int value, int step) {
+  using Limits = std::numeric_limits<int>;
+  return static_cast<int>(Clamp(std::int64_t{value} + step, Limits::min(), Limits::max()));
+}
+
+/// Truncated toward zero like a cast, and held within the range of int, where the cast is undefined.
+constexpr int TruncatedClamped(double value) {
+  using Limits = std::numeric_limits<int>;
+  return value != value ? 0 : static_cast<int>(Clamp(value, Limits::min(), Limits::max()));
+}
 
 /// Goes on beyond the ends, and gives exactly `to` at 1.
 template <class T>

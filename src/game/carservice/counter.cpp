@@ -1,5 +1,6 @@
 #include "game/carservice/counter.h"
 
+#include "engine/core/math.h"
 #include "engine/particles/particles.h"
 #include "engine/tween/placement.h"
 #include "engine/ui/text.h"
@@ -32,16 +33,17 @@ void Counter::Calculation(int reward) {
 
   tween::ScaleTo(this, kPulseScale, kPulseSpeed).BySpeed().Loops(engine::Tween::kForever, engine::LoopKind::Yoyo);
   const int money = GameSettings::GetGameMoney();
-  tween::Value(static_cast<float>(money), static_cast<float>(money + reward), speed, {this, &Counter::Show})
+  tween::Value(static_cast<float>(money), static_cast<float>(engine::AddClamped(money, reward)), speed,
+               {this, &Counter::Show})
       .BySpeed()
       .Linear()
       .OnComplete(this, [this, reward] { Settle(reward); });
 }
 
-void Counter::Show(float money) { quantityMoney->SetText(std::to_string(static_cast<int>(money))); }
+void Counter::Show(float money) { quantityMoney->SetText(std::to_string(engine::TruncatedClamped(money))); }
 
 void Counter::Settle(int reward) {
-  GameSettings::SetGameMoney(GameSettings::GetGameMoney() + reward);
+  GameSettings::SetGameMoney(engine::AddClamped(GameSettings::GetGameMoney(), reward));
   tween::KillAllOf(&GetObject());
   tween::ScaleTo(this, 1, kPulseSpeed).BySpeed();
 }

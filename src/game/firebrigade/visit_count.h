@@ -12,7 +12,7 @@ inline constexpr int kMostRescues = 6;
 
 inline int Stored() { return engine::Prefs::GetInt(kKey, 1); }
 
-/// How many animals wait at the fire, and how many windows burn.
-inline int Rescues() { return std::min(Stored(), kMostRescues); }
+/// How many animals wait at the fire, and how many windows burn: at least one, whatever is stored.
+inline int Rescues() { return std::clamp(Stored(), 1, kMostRescues); }
 
 }  // namespace visit_count

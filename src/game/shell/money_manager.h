@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/math.h"
 #include "engine/core/run.h"
 #include "engine/scene/component.h"
 
@@ -17,9 +18,9 @@ class MoneyManager final : public engine::Component {
   static void Describe(engine::Fields<MoneyManager>& fields);
 
   void RewardedVideoShow();
-  void AddMoney(int money) { SetAmount(haveMoney + money); }
+  void AddMoney(int money) { SetAmount(engine::AddClamped(haveMoney, money)); }
   /// It may go below 0: ask `CheckBuy` first.
-  void TakeMoneyOut(int money) { SetAmount(haveMoney - money); }
+  void TakeMoneyOut(int money) { SetAmount(engine::AddClamped(haveMoney, -money)); }
   bool CheckBuy(int price) const { return haveMoney >= price; }
   /// Warns for `time` real seconds that there is too little.
   void Alarm(float time);

@@ -1,5 +1,6 @@
 #include "game/shell/money_panel.h"
 
+#include "engine/core/math.h"
 #include "engine/ui/text.h"
 
 using namespace engine;
@@ -16,7 +17,7 @@ Tween MoneyPanel::SetMoney(int money, float timeKoof) {
 }
 
 void MoneyPanel::ChangeMoneyValue(float value) {
-  haveMoney = static_cast<int>(value);
+  haveMoney = TruncatedClamped(value);
   moneyText->SetText(std::to_string(haveMoney));
 }
 

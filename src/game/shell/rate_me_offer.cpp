@@ -1,5 +1,6 @@
 #include "game/shell/rate_me_offer.h"
 
+#include "engine/core/math.h"
 #include "engine/core/prefs.h"
 #include "game/shell/scenes.h"
 
@@ -15,7 +16,7 @@ std::string RateMeOffer::OfferScene() const { return NameOf(Scenes::RateMeScene)
 bool RateMeOffer::CanBeShown(const std::string& current_scene) const {
   constexpr std::string_view kExits = "ViewRateMe";
   if (!RataMeBaseOffer::CanBeShown(current_scene)) return false;
-  const int exits = engine::Prefs::GetInt(kExits) + 1;
+  const int exits = engine::AddClamped(engine::Prefs::GetInt(kExits), 1);
   engine::Prefs::SetInt(kExits, exits);
   engine::Prefs::Save();
   return exits == 1 || exits == 5;

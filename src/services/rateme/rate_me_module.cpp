@@ -5,6 +5,7 @@
 #include "engine/content/content.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "engine/core/prefs.h"
 #include "engine/core/text.h"
 #include "engine/scene/templates.h"
@@ -46,17 +47,19 @@ struct Dialog : engine::Tracked {
   void OnRateButtonClicked() {
     delayToAutoReciew.Stop();
     if (positive) {
-      SaveCountForKey(RateMeModule::prefPositiveCountKey, ++countOfPositiveReview);
+      SaveCountForKey(RateMeModule::prefPositiveCountKey,
+                      countOfPositiveReview = engine::AddClamped(countOfPositiveReview, 1));
       Qor::Services::InAppReview::Launch({this, &Dialog::OnReviewCompleted});
     } else {
-      SaveCountForKey(RateMeModule::prefNegativeCountKey, ++countOfNegativeReview);
+      SaveCountForKey(RateMeModule::prefNegativeCountKey,
+                      countOfNegativeReview = engine::AddClamped(countOfNegativeReview, 1));
       OnReviewCompleted();
     }
   }
 
   void OnDialogClosed() {
     if (positive) return OnRateButtonClicked();
-    SaveCountForKey(RateMeModule::prefCloseCountKey, ++countOfCloseDialog);
+    SaveCountForKey(RateMeModule::prefCloseCountKey, countOfCloseDialog = engine::AddClamped(countOfCloseDialog, 1));
     OnReviewCompleted();
   }
 

@@ -49,7 +49,8 @@ void Travel(Robot& robot, const Road& road) {
   road.play(robot);
   ReachMap(robot);
   CheckMapIsCalm(robot);
-  if (!road.always_open && LevelCounter() == counter_before) throw Stuck("it came back without unlocking a level");
+  const bool may_unlock = !road.always_open && counter_before < std::numeric_limits<int>::max();
+  if (may_unlock && LevelCounter() == counter_before) throw Stuck("it came back without unlocking a level");
 }
 
 }  // namespace play

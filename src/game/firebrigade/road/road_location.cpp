@@ -2,6 +2,7 @@
 
 #include "engine/core/chance.h"
 #include "engine/core/clock.h"
+#include "engine/core/math.h"
 #include "engine/input/input.h"
 #include "engine/scene/templates.h"
 #include "engine/tween/looks.h"
@@ -124,7 +125,7 @@ void RoadLocation::Init() {
 
 void RoadLocation::CountVisit() {
   visitCount = visit_count::Stored();
-  Prefs::SetInt(visit_count::kKey, visitCount + 1);
+  Prefs::SetInt(visit_count::kKey, engine::AddClamped(visitCount, 1));
   Prefs::Save();
 }
 
@@ -274,7 +275,7 @@ void RoadLocation::TakeBucket(Object& bucket) {
   bucket.Destroy();
   if (finish) return;
   ShowEffect(kBucketEffect, bucket);
-  IndWater->AddWater(1 / static_cast<float>(visitCount + 1) / requiredWaterAmountModifier);
+  IndWater->AddWater(1 / (static_cast<float>(visitCount) + 1) / requiredWaterAmountModifier);
   PlayClip(kBucketSound);
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/math.h"
 #include "engine/core/prefs.h"
 #include "tests/play/roads/shell.h"
 
@@ -23,10 +24,11 @@ void PlayVisits(Robot& robot, std::string_view road, int visits, bool counts_tas
     const int tasks = TasksCounted();
     visit(robot);
     ReachMap(robot);
-    if (LevelCounter() != levels + 1) {
+    // A counter already at its top stays there.
+    if (LevelCounter() != engine::AddClamped(levels, 1)) {
       throw Stuck(fmt::format("visit {} unlocked {} levels instead of one", number, LevelCounter() - levels));
     }
-    if (TasksCounted() != tasks + (counts_tasks ? 1 : 0)) {
+    if (TasksCounted() != engine::AddClamped(tasks, counts_tasks ? 1 : 0)) {
       throw Stuck(fmt::format("visit {} moved the task counter from {} to {}", number, tasks, TasksCounted()));
     }
   }

@@ -1,3 +1,4 @@
+#include "engine/core/math.h"
 #include "engine/core/run.h"
 #include "tests/play/roads/flight/finales.h"
 #include "tests/play/roads/flight/flying.h"
@@ -47,7 +48,9 @@ void Play(Robot& robot, const Mission& mission, Step flight) {
   flight(robot);
   mission.puzzle(robot);
   mission.finale(robot);
-  if (LevelCounter() != counter_before + 1) throw Stuck("the flight did not unlock exactly one level");
+  // A counter already at its top stays there.
+  if (LevelCounter() != engine::AddClamped(counter_before, 1))
+    throw Stuck("the flight did not unlock exactly one level");
   CheckNothingLingers();
 }
 
