@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/math.h"
 #include "engine/core/prefs.h"
 #include "engine/core/text.h"
 #include "framework/localization/localization_manager.h"
@@ -42,12 +43,13 @@ void Store(std::string_view key, std::string_view value) {
   Prefs::Save();
 }
 
-/// A stored text that is not in the ring is handed out for ever.
+/// Hands out the stored member of the ring and stores the next. A stored text that names none of them, as after an
+/// update that renamed one, counts as missing: the ring starts again from the front.
 std::string NextInRing(std::string_view key, std::span<const std::string_view> ring) {
-  const std::string current = Prefs::Has(key) ? Prefs::GetString(key) : std::string(ring.front());
-  if (auto place = std::ranges::find(ring, current); place != ring.end()) {
-    Store(key, ++place == ring.end() ? ring.front() : *place);
-  }
+  auto place = std::ranges::find(ring, Prefs::GetString(key));
+  if (place == ring.end()) place = ring.begin();
+  const std::string current(*place);
+  Store(key, ++place == ring.end() ? ring.front() : *place);
   return current;
 }
 
@@ -90,7 +92,7 @@ void GameSettings::TaskIsComplete(std::optional<int>) {
   }
   const int done = Prefs::GetInt(kTaskKey);
   SetRateModuleState(done == 2 || done == 6);
-  if (done != kTasksNotCounted) Store(kTaskKey, done + 1);
+  if (done != kTasksNotCounted) Store(kTaskKey, engine::AddClamped(done, 1));
 }
 
 std::optional<Qor::Scenes> GameSettings::GetCurrentTask() {
@@ -103,7 +105,7 @@ bool GameSettings::GetRateModuleState() { return Prefs::GetInt(kRateKey) == 1; }
 
 int GameSettings::GetNewTaskTireService() {
   const int stored = Prefs::GetInt(kTireTaskKey);
-  const int task = stored < kTireTasks ? stored : 0;
+  const int task = stored >= 0 && stored < kTireTasks ? stored : 0;
   Store(kTireTaskKey, task + 1);
   return task;
 }

@@ -1,5 +1,7 @@
 #include "game/laboratory/zone_progress.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/core/prefs.h"
@@ -17,11 +19,12 @@ std::string CounterKey(int zone) { return fmt::format("OBJECT_ZONE_{}", zone); }
 
 }  // namespace
 
-int CurrentZone() { return Prefs::GetInt(kCurrentZoneKey); }
+// Below the first zone there is none: such a number counts as the first.
+int CurrentZone() { return std::max(Prefs::GetInt(kCurrentZoneKey), 0); }
 void SetCurrentZone(int zone) { Prefs::SetInt(kCurrentZoneKey, zone); }
 
 bool HasCounter(int zone) { return Prefs::Has(CounterKey(zone)); }
-int FinishedGames(int zone) { return Prefs::GetInt(CounterKey(zone)); }
+int FinishedGames(int zone) { return std::max(Prefs::GetInt(CounterKey(zone)), 0); }
 void SetFinishedGames(int zone, int count) { Prefs::SetInt(CounterKey(zone), count); }
 
 void OpenEverything() {

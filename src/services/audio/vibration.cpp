@@ -30,7 +30,11 @@ void UseMotor(Call call) {
 }  // namespace
 
 bool Vibration::IsEnabled() {
-  if (state->valid_state == code_unknown) state->valid_state = engine::Prefs::GetInt(settings_enabled, code_enabled);
+  if (state->valid_state == code_unknown) {
+    // Only the two choices are ever stored; anything else is taken for the default.
+    const int stored = engine::Prefs::GetInt(settings_enabled, code_enabled);
+    state->valid_state = stored == code_disabled ? code_disabled : code_enabled;
+  }
   return state->valid_state == code_enabled;
 }
 

@@ -36,12 +36,26 @@ TEST_F(GameSettingsTest, RotationsWrapRound) {
   EXPECT_THAT(Take(4, [] { return GameSettings::GetVariableInQueue("one", 1); }), ElementsAre(0, 1, 0, 0));
 }
 
-TEST_F(GameSettingsTest, AnUnknownEnginePartIsNotStoredButStaysIfItWas) {
+TEST_F(GameSettingsTest, AnUnknownEnginePartIsNotStored) {
   GameSettings::SetBrokenEngineDetail("water2");
   GameSettings::SetBrokenEngineDetail("wing");
   EXPECT_EQ(GameSettings::GetBrokenEngineDetail(), "water2");
-  Prefs::SetString("BrokenEngineDetail", "wing");
-  EXPECT_THAT(Take(2, GameSettings::GetBrokenEngineDetail), ElementsAre("wing", "wing"));
+}
+
+// As after an update that renamed one: what names nothing starts the rotation again, so every task can be won.
+TEST_F(GameSettingsTest, AStoredValueThatNamesNoTaskStartsTheRotationAgain) {
+  for (const std::string_view stored : {"wing", "7", "", "Motor"}) {
+    Prefs::SetString("BrokenEngineDetail", stored);
+    EXPECT_THAT(Take(2, GameSettings::GetBrokenEngineDetail), ElementsAre("motor", "battery")) << stored;
+    Prefs::SetString("RefillTask", stored);
+    EXPECT_THAT(Take(2, GameSettings::TaskForRefill), ElementsAre("checkBox", "terminal")) << stored;
+  }
+  Prefs::SetInt("BrokenEngineDetail", 3);
+  EXPECT_EQ(GameSettings::GetBrokenEngineDetail(), "motor");
+  for (const int stored : {-1, std::numeric_limits<int>::min(), 3, std::numeric_limits<int>::max()}) {
+    Prefs::SetInt("CurrentTaskTireService", stored);
+    EXPECT_THAT(Take(2, GameSettings::GetNewTaskTireService), ElementsAre(0, 1)) << stored;
+  }
 }
 
 TEST_F(GameSettingsTest, TheRatingFlagRisesWhenTheTaskCounterReachesThreeAndSeven) {
@@ -53,6 +67,9 @@ TEST_F(GameSettingsTest, TheRatingFlagRisesWhenTheTaskCounterReachesThreeAndSeve
   Prefs::SetInt("CurrentTask", -1);
   GameSettings::TaskIsComplete();
   EXPECT_EQ(Prefs::GetInt("CurrentTask"), -1);
+  Prefs::SetInt("CurrentTask", std::numeric_limits<int>::max());
+  GameSettings::TaskIsComplete();
+  EXPECT_EQ(Prefs::GetInt("CurrentTask"), std::numeric_limits<int>::max());
 }
 
 TEST_F(GameSettingsTest, ANewGameKeepsWhatWasPlayed) {
