@@ -1,6 +1,7 @@
 #include "framework/hiddenmenu/access_gate_window.h"
 
 #include "engine/ui/stack.h"
+#include "framework/core/key_listener.h"
 #include "framework/hiddenmenu/hidden_information.h"
 
 namespace Qor::Utility {
@@ -19,6 +20,13 @@ AccessGateWindow::AccessGateWindow(std::string password, engine::Callback<const 
   passwordInput->masked = true;
   AddButton(baseObject, "Enter", {this, &AccessGateWindow::CheckValidPassword});
   AddButton(baseObject, "Cancel", {this, &AccessGateWindow::CancelGate});
+  KeyListener::AddKey(engine::Key::Back, {this, &AccessGateWindow::OnKey});
+}
+
+void AccessGateWindow::OnKey(engine::Key key) {
+  if (key != engine::Key::Back) return;
+  KeyListener::OnKeyPressed() -= {this, &AccessGateWindow::OnKey};
+  CancelGate();
 }
 
 void AccessGateWindow::CheckValidPassword() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/input/input.h"
 #include "framework/ui/canvas_constructor.h"
 
 namespace Qor::Utility {
@@ -13,7 +14,7 @@ class AccessGateWindow : public CanvasConstructor {
   AccessGateWindow(std::string password, engine::Callback<const std::string&> on_success, std::string sceneOnCancel,
                    bool destroyWindowOnSuccses);
 
-  /// A wrong code gets no answer.
+  /// A wrong code gets no answer. The back key cancels, keypad and all.
   void CheckValidPassword();
   void CancelGate();
   void LoadFirstScene() { CancelGate(); }
@@ -23,6 +24,8 @@ class AccessGateWindow : public CanvasConstructor {
   engine::Event<const std::string&> OnSuccess;
 
  private:
+  void OnKey(engine::Key key);
+
   engine::Ref<engine::ui::InputField> passwordInput;
   std::string targetValue;
   std::string returnToSceneOnCancel;

@@ -7,6 +7,7 @@
 #include "framework/core/catched_exception.h"
 #include "framework/core/const_settings.h"
 #include "framework/core/hidden_menu_extension.h"
+#include "framework/core/key_listener.h"
 #include "framework/core/service_container.h"
 #include "framework/hiddenmenu/test_helper.h"
 
@@ -74,6 +75,13 @@ HiddenWindow::HiddenWindow(std::string backToSceneName, RectRef parent)
                         static_cast<float>(engine::screen::Height())) {
   SetOpened(true);
   engine::StartRoutine(this, Build());
+  KeyListener::AddKey(engine::Key::Back, {this, &HiddenWindow::OnKey});
+}
+
+void HiddenWindow::OnKey(engine::Key key) {
+  if (key != engine::Key::Back) return;
+  KeyListener::OnKeyPressed() -= {this, &HiddenWindow::OnKey};
+  CloseWindow();
 }
 
 void HiddenWindow::CloseWindow() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/input/input.h"
 #include "framework/hiddenmenu/hidden_information.h"
 #include "framework/ui/canvas_constructor.h"
 
@@ -16,11 +17,13 @@ class HiddenInformation::HiddenWindow final : public CanvasConstructor {
 
   HiddenWindow(std::string backToSceneName, RectRef parent);
 
+  /// Also on the back key.
   void CloseWindow();
   static void OpenRateAppURL();
   static void ToggleTestHelper(ChangeToggle& toggle, bool enabled);
 
  private:
+  void OnKey(engine::Key key);
   engine::Routine Build();
   void AddMainContainer();
   void ShowProgress(float share, float content_height);

@@ -142,6 +142,28 @@ TEST_F(HiddenMenu, CancelReturnsToASceneThatTakesTaps) {
   EXPECT_TRUE(GameTakesTaps());
 }
 
+// A child who has come upon them by chance gets out with the back key, as from every other panel.
+TEST_F(HiddenMenu, TheBackKeyLeavesTheGateWithItsKeypadAndTheMenu) {
+  Start();
+  TapCorner(6);
+  robot.Tap("InputField");
+  robot.Until("the keypad", [] { return bool{engine::FindObject("Keypad")}; });
+  robot.Back();
+  robot.UntilScene("Test");
+  robot.Frames();
+  EXPECT_FALSE(engine::FindObject("Keypad"));
+  EXPECT_TRUE(GameTakesTaps());
+
+  OpenMenu();
+  ASSERT_TRUE(HiddenInformation::isOpened());
+  robot.Back();
+  robot.UntilScene("Test");
+  robot.Frames();
+  EXPECT_FALSE(engine::FindObject("HiddenMenu"));
+  EXPECT_TRUE(GameTakesTaps());
+  EXPECT_EQ(engine::scenes::Loaded().size(), 1u);
+}
+
 TEST_F(HiddenMenu, ClearDataAndCloseForgetTheProgressForGood) {
   Start();
   engine::Prefs::SetInt("level", 5);
