@@ -11,8 +11,12 @@ namespace {
 constexpr std::chrono::seconds kLongAbsence{30};
 
 void WelcomeBack() {
-  // The player may have left in the middle of an ad, most likely by following its link.
-  if (!Qor::AdsManager::IsDisplayedInterstitial()) Qor::AdsManager::ShowInterstitial();
+  // The player may have left in the middle of an ad, most likely by following its link. Early on there may be no ad
+  // service yet, and later no ad ready.
+  using Qor::AdsManager;
+  if (!AdsManager::IsDisplayedInterstitial() && AdsManager::IsAdReady(Qor::AdKind::Interstitial)) {
+    AdsManager::ShowInterstitial();
+  }
 }
 
 }  // namespace

@@ -104,6 +104,19 @@ TEST_F(Phone, ALongAbsenceDuringAnAdBringsNoSecondOne) {
   play::CheckMapIsCalm(robot);
 }
 
+TEST_F(Phone, ComingBackAfterALongAbsenceBringsAnAdvertOnlyOnceOneCanBeShown) {
+  app.Start();
+  robot.Frames(10);
+  robot.Background(40);  // before the ad service is there
+  robot.UntilUncovered("MainMenu");
+  robot.Find("Ad Banner", 6);
+  EXPECT_FALSE(FindActive("Ad Screen"));
+
+  WaitOutInterval();
+  robot.Background(40);
+  robot.Find("Ad Screen", 1);
+}
+
 TEST_F(Phone, AnAdvertSpeaksThePhonesLanguageOrElseEnglish) {
   for (const auto& [language, words] : {std::pair{"ru", "Место для рекламы"}, {"de", "Room for an advert"}}) {
     Launch(language);
