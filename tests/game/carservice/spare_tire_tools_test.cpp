@@ -85,6 +85,15 @@ TEST_F(HandPumpTest, APumpedWheelPaysAndBringsTheNextCar) {
   EXPECT_THROW(TireService::GameManager::Instance()->MakeOrder(), std::logic_error);
 }
 
+TEST_F(HandPumpTest, AfterTheThirdCarTheMapOpens) {
+  for (int car = 0; car < 3; ++car) {
+    robot.Until("a parked car", [] { return At("Back marker")->IsActive(); });
+    PlacePump();
+    TireService::GameManager::Instance()->WheelPumped();
+  }
+  robot.UntilUncovered("Map", 60);
+}
+
 class ScrewdriverTest : public CarFixture {
  protected:
   void OpenWith(std::string_view tool) {

@@ -5,6 +5,7 @@
 #include "engine/particles/particles.h"
 #include "engine/tween/placement.h"
 #include "game/carservice/tires/older/tutorial_manager.h"
+#include "game/shell/scene_loader.h"
 
 namespace TireService {
 namespace {
@@ -66,6 +67,8 @@ void GameManager::InitCar() {
   --countQuest;
   firstStart = false;
 }
+
+void GameManager::BackHangar() { Qor::GoOnTo(Qor::Scenes::Map); }
 
 void GameManager::Order() {
   Qor::AudioController::PlayVoice("n-33");

@@ -14,6 +14,8 @@ class GameManager final : public GameManagerBase<GameManager> {
   static void Describe(engine::Fields<GameManager>& fields);
 
   void InitCar() override;
+  /// After the last car: this scene has no garage to go back to, so the map opens.
+  void BackHangar() override;
   void Order();
   void PumpOnPosition();
   void WheelPumped();
