@@ -23,6 +23,15 @@ using Level = LevelFixture;
 
 MATCHER_P2(IsNear, x, y, "") { return glm::distance(arg, Vec2(x, y)) < 0.1f; }
 
+// The basket leans forward with the balloon up to 15.75 degrees and back up to 18; from 180 degrees on it leans back.
+TEST(Basket, LeansWithTheBalloonByOneRuleAllTheWayRound) {
+  const std::pair<float, float> cases[] = {{0, 0},     {30, 10.5f}, {45, 15.75f}, {179, 15.75f}, {180, 342},
+                                           {200, 342}, {330, 348},  {360, 0},     {-30, 348},    {540, 342}};
+  for (const auto& [balloon, basket] : cases) {
+    EXPECT_NEAR(Wrap(Player::BasketAngle(balloon), 360), basket, 1e-3f) << balloon;
+  }
+}
+
 TEST_F(Level, TheFirstThreeFlightsWaitUnderTheHandForAPress) {
   Prefs::DeleteAll();
   for (int flight = 1; flight <= kTaught; ++flight) {

@@ -207,10 +207,14 @@ void Player::OnFrame() {
   if (!engine::input::PointerIsHeld()) m_IsSwiping = false;
 }
 
-void Player::SwingBasket() {
-  const float tilt = engine::Clamp(engine::TurnBetween(0, m_BallonRigidbody->GetObject().Angle()), -45, 45);
-  m_BasketObject->SetAngle(tilt * (tilt > 0 ? 0.35f : 0.4f));
+float Player::BasketAngle(float balloon_angle) {
+  // A balloon upside down, at 180 degrees, counts as leaning back.
+  const float angle = engine::Wrap(balloon_angle, 360);
+  if (angle < 180) return 0.35f * engine::Clamp(angle, 0, 45);
+  return -0.4f * (360 - engine::Clamp(angle, 315, 360));
 }
+
+void Player::SwingBasket() { m_BasketObject->SetAngle(BasketAngle(m_BallonRigidbody->GetObject().Angle())); }
 
 void Player::Steer() {
   const Vec2 finger = engine::input::PointerPosition();

@@ -63,6 +63,8 @@ class Player final : public engine::Component, public engine::OverlapListener {
   static void PutInBasket(std::string skin) { instance->m_BasketSkins.push_back(std::move(skin)); }
   /// Of the animals in the basket, in the order in which they came.
   static const std::vector<std::string>& BasketSkins() { return instance->m_BasketSkins; }
+  /// Degrees of the basket for those of the balloon: it leans with it, less far, and up to 45 degrees either way.
+  static float BasketAngle(float balloon_angle);
   static int PickedWaterCount() { return instance->m_PickedWaterCount; }
   static void SetPickedWaterCount(int value);
   static int savedAnimalCount() { return instance->m_SavedAnimalCount; }
