@@ -126,8 +126,8 @@ bool TryStart(Ads& service) {
     return true;
   } catch (const engine::ServiceMissing& missing) {
     log::Error("{}", missing.what());
-  } catch (const std::exception& error) {
-    QorDebugExtensions::Exception(QorDebug::ADS, "Initialization", error);
+  } catch (...) {
+    QorDebugExtensions::Exception(QorDebug::ADS, "Initialization");
   }
   return false;
 }

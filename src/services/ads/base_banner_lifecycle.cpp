@@ -113,8 +113,8 @@ void BaseBannerLifecycle::SetPositionNative(BannerPosition position) {
   if (const auto view = AdsManager::bannerView()) view->SetBannerPosition(position);
   try {
     OnPositionChanged(position);
-  } catch (const std::exception& error) {
-    QorDebugExtensions::Exception(QorDebug::ADS, "On position changed", error);
+  } catch (...) {
+    QorDebugExtensions::Exception(QorDebug::ADS, "On position changed");
   }
 }
 

@@ -50,8 +50,8 @@ void InAppUpdateLoadable::Check() {
   lock.unlock();
   try {
     if (store) store->CheckForUpdates(shared_from_this());
-  } catch (const std::exception& error) {
-    QorDebugExtensions::Exception(QorDebug::SceneLoader, "Check app version", error);
+  } catch (...) {
+    QorDebugExtensions::Exception(QorDebug::SceneLoader, "Check app version");
     Dispose();
   }
 }

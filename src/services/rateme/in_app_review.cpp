@@ -24,8 +24,8 @@ class InAppReviewAndroid final : public std::enable_shared_from_this<InAppReview
     try {
       engine::StoreReview::Current().Ask({engine::WholeRun(), [self] { self->onComplete(); }},
                                          {engine::WholeRun(), [self] { self->onFailed(); }});
-    } catch (const std::exception& error) {
-      QorDebugExtensions::Exception(QorDebug::SceneLoader, "Launch In-App review failed", error);
+    } catch (...) {
+      QorDebugExtensions::Exception(QorDebug::SceneLoader, "Launch In-App review failed");
       onFailed();
     }
   }
