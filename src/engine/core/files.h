@@ -22,7 +22,7 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file, std::uint
 std::optional<std::string> ReadFile(const std::filesystem::path& file, std::uintmax_t largest = kLargestFile);
 
 /// Makes the folder if need be. Whenever the program or the machine dies, the file is either the old one or the whole
-/// new one.
+/// new one. An error after the rename, from syncing the folder, comes with the new file already in place.
 [[nodiscard]] std::error_code WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
 
 }  // namespace engine

@@ -226,6 +226,7 @@ void Prefs::Save() {
   if (!store.IfMade() || !store->changed || store->guest) return;
   const std::string bytes = Encode(store->values);
   if (bytes.size() > kLargestPrefs) {
+    // An error, unlike a folder that cannot be written: play itself has stored far more than it ever should.
     if (!std::exchange(store->lost, true)) {
       log::Error("Progress cannot be saved in {}: it has grown to {} bytes, more than can be read back",
                  store->folder.string(), bytes.size());

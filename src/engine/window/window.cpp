@@ -45,8 +45,8 @@ class Pace {
   Clock::time_point due_ = Clock::now();
 };
 
-/// SIGHUP (a closed terminal, a logout) ends the game as SIGINT and SIGTERM do, with the last save. Only a lock-free
-/// static can hear a signal.
+/// SIGHUP (a closed terminal, a logout) ends the game as SIGINT and SIGTERM do, with the last save. A plain static on
+/// purpose: a signal handler can reach nothing run-wide, and may touch only a lock-free atomic.
 std::atomic<bool> hung_up = false;
 static_assert(std::atomic<bool>::is_always_lock_free);
 
@@ -58,6 +58,7 @@ void ListenForHangUp() {
   if (sigaction(SIGHUP, nullptr, &old) != 0 || old.sa_handler != SIG_DFL) return;
   struct sigaction action {};
   action.sa_handler = &OnHangUp;
+  action.sa_flags = SA_RESTART;  // as SDL's own, so that no other thread's wait fails for it
   sigemptyset(&action.sa_mask);
   sigaction(SIGHUP, &action, nullptr);
 }
