@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/tween/placement.h"
+#include "game/firebrigade/above_the_view.h"
 #include "game/firebrigade/road/road_location.h"
 #include "services/audio/audio_controller.h"
 
@@ -32,7 +33,7 @@ void PauseModule::Init() {
   btnMusic->Init();
   btnSounds->Init();
   ShowInterface(true);
-  GetObject().SetPosition(kHidden);
+  GetObject().SetPosition({kHidden.x, AboveTheView(kHidden.y), kHidden.z});
 }
 
 void PauseModule::On() {
@@ -52,7 +53,7 @@ void PauseModule::Off() {
   clock::SetScale(1);
   AudioControllerBase::Pause(false);
   ShowInterface(true);
-  SlideTo(kHidden.y, {this, &PauseModule::OnSlidOut});
+  SlideTo(AboveTheView(kHidden.y), {this, &PauseModule::OnSlidOut});
 }
 
 void PauseModule::OnSlidOut() {

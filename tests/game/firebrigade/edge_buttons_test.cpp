@@ -141,6 +141,27 @@ TEST_P(EdgeButtonsTest, TheFiresButtonsAndTheMedalsPanelClearTheCutOut) {
   ExpectWithinReach({"Finish table/Again", "Finish table/To the map"});
 }
 
+// An upright window shows more above the layouts than a landscape screen does.
+TEST(UprightScreen, TheTablesThatWaitAboveTheLayoutsStayOutOfSight) {
+  TestApp app{app::RegisterGame, {.screen_size = {900, 1200}, .language = "en"}};
+  play::Robot robot{[&] { app.Frames(); }};
+  Prefs::SetInt(visit_count::kKey, 2);
+  app.Start("game");
+  app.Frames();
+  const std::pair<Layout, std::vector<std::string_view>> layouts[] = {{Layout::Road, {"Pause table", "Too late"}},
+                                                                      {Layout::Fire, {"Pause table", "Finish table"}}};
+  for (const auto& [layout, tables] : layouts) {
+    GameManager::Instance->LayoutTransition(layout);
+    play::UntilLayoutShows(robot, layout);
+    const float top = Camera::Main()->View().max.y;
+    for (std::string_view table : tables) {
+      for (const Ref<Sprite>& sprite : robot.Find(table)->GetAllInChildren<Sprite>()) {
+        EXPECT_GE(sprite->Bounds().min.y, top - 1e-4f) << table << "/" << sprite->Name();
+      }
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, EdgeButtonsTest,
                          testing::Values(Pixels{1024, 768}, Pixels{1280, 720}, Pixels{1600, 720}),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });

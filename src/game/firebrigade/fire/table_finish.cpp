@@ -1,6 +1,7 @@
 #include "game/firebrigade/fire/table_finish.h"
 
 #include "engine/tween/placement.h"
+#include "game/firebrigade/above_the_view.h"
 #include "game/firebrigade/visit_count.h"
 #include "services/audio/audio_controller.h"
 
@@ -44,7 +45,7 @@ void TableFinish::Describe(Fields<TableFinish>& fields) {
 void TableFinish::Init() {
   figure->SetActive(false);
   ShowRescued({});
-  tableTransform->SetPosition(kAboveTheScreen);
+  tableTransform->SetPosition({kAboveTheScreen.x, AboveTheView(kAboveTheScreen.y), kAboveTheScreen.z});
   for (const Ref<Object>& medal : medals) medal->SetLocalScale(0);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/tween/looks.h"
 #include "engine/tween/placement.h"
 #include "framework/core/utils.h"
+#include "game/firebrigade/above_the_view.h"
 #include "game/firebrigade/game_manager.h"
 #include "game/firebrigade/visit_count.h"
 #include "services/audio/audio_controller.h"
@@ -115,7 +116,7 @@ void RoadLocation::Init() {
   pause = false;
   btnNextLocation->SetActive(false);
   tablePause->Init();
-  tableTimeIsOver->SetY(kHiddenTableY);
+  tableTimeIsOver->SetY(AboveTheView(kHiddenTableY));
   createObstacles = false;
   tween::AfterRealTime(kEmptyRoadTime, {this, [this] { createObstacles = true; }});
   ResetTruck();
@@ -169,7 +170,7 @@ void RoadLocation::Release() {
   _camera->size = kViewSize;
   for (const Ref<RoadSegment>& segment : roadSegments) segment->Release();
   tablePause->Init();
-  tableTimeIsOver->SetY(kHiddenTableY);
+  tableTimeIsOver->SetY(AboveTheView(kHiddenTableY));
   carTransform->SetX(kTruckStart.x);
 }
 
