@@ -2,7 +2,8 @@
 
 #include "engine/ui/rect.h"
 
-/// Keeps a control at an edge of a screen-wide canvas at one share of the screen's height on every screen.
+/// Keeps a control at an edge of a screen-wide canvas at one share of the screen's height on every screen, or on one
+/// narrower than 4:3 of the height of the view that the camera fits across it.
 ///
 /// A canvas shrinks all it holds on screens squarer than its reference, so that its width fits; the corners have room
 /// all the same, and a finger is no smaller there. The control's scale and its distance from its anchor are both

@@ -91,8 +91,10 @@ class EdgeButtonsTest : public testing::TestWithParam<Pixels> {
 
 TEST_P(EdgeButtonsTest, TheHomeOfEveryLayoutIsTheSharedHomeInSizeAndPlace) {
   const Box shared = SharedHome();
-  // A squarer screen shrinks a canvas's controls, but not the buttons in its corners.
-  EXPECT_NEAR(shared.Size().x / float(GetParam().y), 136.f / 720, 1e-3);
+  // A squarer screen shrinks a canvas's controls, but not the buttons in its corners, which keep a share of the height
+  // that the scenes are laid out for: the screen's, or on an upright one that of a 4:3 view across its width.
+  const float laid_out = std::min(float(GetParam().y), GetParam().x * 3.f / 4);
+  EXPECT_NEAR(shared.Size().x / laid_out, 136.f / 720, 1e-3);
   Enter(Layout::Garage);
   for (Layout layout : {Layout::Garage, Layout::DressUp, Layout::Road, Layout::Fire}) {
     GameManager::Instance->LayoutTransition(layout);
@@ -163,7 +165,7 @@ TEST(UprightScreen, TheTablesThatWaitAboveTheLayoutsStayOutOfSight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, EdgeButtonsTest,
-                         testing::Values(Pixels{1024, 768}, Pixels{1280, 720}, Pixels{1600, 720}),
+                         testing::Values(Pixels{1024, 768}, Pixels{1280, 720}, Pixels{1600, 720}, Pixels{900, 1200}),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
 
 }  // namespace
