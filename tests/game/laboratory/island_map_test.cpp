@@ -101,6 +101,17 @@ TEST_F(IslandMap, BeyondTheLastZoneEverythingIsShownAndOpen) {
   robot.UntilScene("OperatingRoom");
 }
 
+TEST_F(IslandMap, AZoneBeforeTheFirstAndACountBelowNoneAreTakenForAFreshStart) {
+  Prefs::SetInt("MAP_LAST_ZONE_ID", -3);
+  Prefs::SetInt("OBJECT_ZONE_0", -5);
+  Open();
+  robot.Tap("Fang");
+  app.Wait(1);
+  robot.Tap(Buttons().at(0));
+  robot.Tap(Buttons().at(0));
+  robot.UntilScene("Microscope");
+}
+
 TEST_F(IslandMap, ThePopupOffersTheNextGameAndCannotBeClosedOnTheWayThere) {
   Open();
   const StartedClips clips;
