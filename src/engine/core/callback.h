@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstring>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/ref.h"
@@ -17,7 +18,8 @@ namespace engine {
 ///     Callback{&Prefs::Save}               // a plain function; equal to any other of the same function
 ///     Callback<>{this, [=] { Spin(3); }}   // equal only to its own copies
 ///
-/// Where the parameter's type is known, the braces alone will do: `on_tap += {this, &Fan::OnTap}`.
+/// Where the parameter's type is known, the braces alone will do: `on_tap += {this, &Fan::OnTap}`. An empty owner
+/// throws a `DeadReference` at once, as using an empty `Ref` does: a lambda for the whole run is bound to `WholeRun()`.
 template <class... Args>
 class Callback {
  public:
@@ -50,7 +52,8 @@ class Callback {
   requires(!std::is_member_function_pointer_v<Lambda> && std::invocable<Lambda&, Args...>)
       Callback(Owner owner, Lambda lambda)
       : owner_(owner), lambda_(std::make_shared<Lambda>(std::move(lambda))) {
-    if (owner.IsEmpty()) return;
+    if (owner.IsEmpty())
+      throw DeadReference("a callback was given an empty owner; bind it to an object or to WholeRun()");
     call_ = [](const Callback& self, Args... args) {
       const auto running = self.lambda_;  // the lambda may overwrite the callback that holds it
       (*static_cast<Lambda*>(running.get()))(std::forward<Args>(args)...);
@@ -100,5 +103,48 @@ template <class Object, class Result, class T, class... Args>
 Callback(Object, Result (T::*)(Args...) const) -> Callback<Args...>;
 template <class... Args>
 Callback(void (*)(Args...)) -> Callback<Args...>;
+
+/// An owned call that answers yes or no, and answers no once its owner is dead.
+///
+///     Question<>{this, &Bundle::StillWanted}
+///     Question<int>{this, [=](int level) { return level < last_; }}
+template <class... Args>
+class Question {
+ public:
+  Question() = default;
+  Question(std::nullptr_t) {}
+
+  template <class T, class Method>
+  requires std::is_member_function_pointer_v<Method> && std::is_invocable_r_v<bool, Method, T*, Args...> Question(
+      T* object, Method method)
+      : Question(Ref<T>(object), method) {}
+
+  template <class T, class Method>
+  requires std::is_member_function_pointer_v<Method> && std::is_invocable_r_v<bool, Method, T*, Args...> Question(
+      const Ref<T>& object, Method method)
+      : ask_(object, [target = &*object, method](bool& answer, Args... args) {
+          answer = (target->*method)(std::forward<Args>(args)...);
+        }) {}
+
+  template <class Lambda>
+  requires(!std::is_member_function_pointer_v<Lambda> && std::is_invocable_r_v<bool, Lambda&, Args...>)
+      Question(Owner owner, Lambda lambda)
+      : ask_(owner, [lambda = std::move(lambda)](bool& answer, Args... args) mutable {
+          answer = lambda(std::forward<Args>(args)...);
+        }) {}
+
+  /// True when it never had anything to ask.
+  bool IsEmpty() const { return ask_.IsEmpty(); }
+
+  /// No when empty or when the owner is dead.
+  bool operator()(Args... args) const {
+    bool answer = false;
+    ask_(answer, std::forward<Args>(args)...);
+    return answer;
+  }
+
+ private:
+  Callback<bool&, Args...> ask_;
+};
 
 }  // namespace engine

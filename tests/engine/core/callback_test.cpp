@@ -12,6 +12,7 @@ namespace {
 struct Counter : Tracked {
   void Add(int amount) { total += amount; }
   void Subtract(int amount) { total -= amount; }
+  bool Exceeds(int amount) const { return total > amount; }
   int total = 0;
 };
 
@@ -44,6 +45,30 @@ TEST(Event, RemovesByObjectAndMethodAndForgetsDeadOwners) {
   event(5);
   EXPECT_EQ(a.total, 5);
   EXPECT_EQ(b.total, 5);
+}
+
+TEST(Callback, AnEmptyOwnerIsReportedAtOnce) {
+  Counter* const nobody = nullptr;
+  EXPECT_THROW((Callback<>{nobody, [] {}}), DeadReference);
+  EXPECT_THROW((Callback<int>{nobody, &Counter::Add}), DeadReference);
+  EXPECT_THROW((Question<>{Owner{}, [] { return true; }}), DeadReference);
+  EXPECT_THROW((Question<int>{nobody, &Counter::Exceeds}), DeadReference);
+}
+
+TEST(Question, AnswersForItsOwnerAndNoOnceItIsGone) {
+  auto counter = std::make_unique<Counter>();
+  counter->total = 3;
+  const Question<int> by_method{counter.get(), &Counter::Exceeds};
+  const Question<int> by_lambda{counter.get(), [&](int amount) { return counter->total > amount; }};
+  for (const Question<int>* question : {&by_method, &by_lambda}) {
+    EXPECT_TRUE((*question)(2));
+    EXPECT_FALSE((*question)(3));
+  }
+  counter.reset();
+  EXPECT_FALSE(by_method(2));
+  EXPECT_FALSE(by_lambda(2)) << "asked of a dead owner";
+  EXPECT_TRUE(Question<int>{}.IsEmpty());
+  EXPECT_FALSE(by_lambda.IsEmpty());
 }
 
 TEST(Event, SurvivesAnyChangeInMidDispatch) {
