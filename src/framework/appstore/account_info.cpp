@@ -1,6 +1,7 @@
 #include "framework/appstore/account_info.h"
 
 #include "engine/core/log.h"
+#include "engine/core/run.h"
 #include "framework/appstore/page_reader.h"
 #include "framework/appstore/store.h"
 #include "framework/core/catched_exception.h"
@@ -36,7 +37,9 @@ std::shared_ptr<engine::Request> AccountInfo::LoadMostImportantApp(std::string_v
   const Store& store = Store::Current();
   return store.Get(platform == Platform::Android ? fmt::format("{}/{}&hl=en", store.android_site, accountId)
                                                  : fmt::format("{}/us/developer/id{}", store.ios_site, accountId),
-                   [*this](const engine::Request& operation) { result(OnAccountPageLoaded(operation)); });
+                   {engine::WholeRun(), [*this](const engine::Request& operation) {
+                      result(OnAccountPageLoaded(operation));  // dropped if its owner is gone
+                    }});
 }
 
 std::optional<std::string> AccountInfo::OnAccountPageLoaded(const engine::Request& operation) const {

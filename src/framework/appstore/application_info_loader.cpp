@@ -2,6 +2,7 @@
 
 #include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "engine/core/run.h"
 #include "engine/device/device.h"
 #include "framework/appstore/page_reader.h"
 #include "framework/appstore/store.h"
@@ -87,8 +88,10 @@ std::string_view ApplicationInfoLoader::GetLanguageISO2(SystemLanguage language,
 }
 
 std::shared_ptr<engine::Request> ApplicationInfoLoader::LoadAppInfo(std::string address) const {
-  return Store::Current().Get(std::move(address),
-                              [*this](const engine::Request& operation) { onLoaded(OnAppPageLoaded(operation)); });
+  // The copy of the loader outlives it; the listing's own callback is dropped if its owner is gone.
+  return Store::Current().Get(std::move(address), {engine::WholeRun(), [*this](const engine::Request& operation) {
+                                                     onLoaded(OnAppPageLoaded(operation));
+                                                   }});
 }
 
 std::optional<ApplicationInfo> ApplicationInfoLoader::OnAppPageLoaded(const engine::Request& operation) const {

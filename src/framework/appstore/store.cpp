@@ -23,7 +23,7 @@ void Store::Describe(engine::Fields<Store>& fields) {
 const Store& Store::Current() { return loaded->store; }
 
 std::shared_ptr<engine::Request> Store::Get(std::string address,
-                                            std::function<void(const engine::Request&)> on_done) const {
+                                            engine::Callback<const engine::Request&> on_done) const {
   const auto request = engine::Request::Get(std::move(address), {.headers = {{"User-Agent", user_agent}}});
   request->on_done += {engine::WholeRun(), [done = request.get(), on_done] { on_done(*done); }};
   return request;

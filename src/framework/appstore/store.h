@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/content/fields.h"
+#include "engine/core/callback.h"
 #include "engine/net/request.h"
 
 namespace Qor::AppStore {
@@ -14,8 +14,9 @@ struct Store {
   static void Describe(engine::Fields<Store>& fields);
   static const Store& Current();
 
-  /// Asks as a desktop browser would, since the parsers know only the desktop pages.
-  std::shared_ptr<engine::Request> Get(std::string address, std::function<void(const engine::Request&)> on_done) const;
+  /// Asks as a desktop browser would, since the parsers know only the desktop pages. `on_done` is dropped if its owner
+  /// is gone by the time the answer comes.
+  std::shared_ptr<engine::Request> Get(std::string address, engine::Callback<const engine::Request&> on_done) const;
 
   std::string AndroidAppPage(std::string_view app_id) const;
 

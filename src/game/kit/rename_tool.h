@@ -1,11 +1,11 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/callback.h"
 #include "engine/scene/component.h"
 
 /// Finding and renaming objects in bulk.
@@ -50,14 +50,14 @@ class RegExNameWorker final : public INameWorker {
 
 class SceneFindTool {
  public:
-  explicit SceneFindTool(std::function<bool(std::string_view)> isWantedName) : isWantedName(std::move(isWantedName)) {}
+  explicit SceneFindTool(engine::Question<std::string_view> isWantedName) : isWantedName(std::move(isWantedName)) {}
 
   /// Parents before their children, active or not. Without a root it searches the active scene.
   std::vector<engine::Ref<engine::Object>> FilterObjects(engine::Ref<engine::Object> root,
                                                          std::string_view text = {}) const;
 
  private:
-  std::function<bool(std::string_view)> isWantedName;
+  engine::Question<std::string_view> isWantedName;
 };
 
 }  // namespace RenameTool

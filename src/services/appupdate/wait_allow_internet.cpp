@@ -24,11 +24,11 @@ WaitAllowInternet::WaitAllowInternet(Question IsStillWaitReachable, Question isD
 bool WaitAllowInternet::IsDone() {
   const Reachability now = engine::Device::Current().reachability;
   const bool usable = now == Reachability::WiFi || (now == Reachability::MobileData && !isUseWiFiOnly());
-  if (usable || (IsStillWaitReachable && !IsStillWaitReachable())) {
+  if (usable || (!IsStillWaitReachable.IsEmpty() && !IsStillWaitReachable())) {
     HideMessage();
     return true;
   }
-  if (std::exchange(currentReachability, now) != now || (isDisplayDialog && !isDisplayDialog())) {
+  if (std::exchange(currentReachability, now) != now || (!isDisplayDialog.IsEmpty() && !isDisplayDialog())) {
     HideMessage();
   } else if (!dialogVisible) {
     ShowMessage();

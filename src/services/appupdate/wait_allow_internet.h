@@ -1,11 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "engine/core/ref.h"
+#include "engine/core/callback.h"
 #include "engine/device/device.h"
 
 namespace Qor {
@@ -18,10 +17,10 @@ class WarningPanel;
 ///     co_await wait;
 class WaitAllowInternet final : public engine::Tracked {
  public:
-  using Question = std::function<bool()>;
+  using Question = engine::Question<>;
 
   /// The wait ends when `IsStillWaitReachable` says no, and shows nothing while `isDisplayDialog` does. An empty one
-  /// counts as yes.
+  /// counts as yes, and one whose owner is gone as no: the wait ends with whoever waited.
   explicit WaitAllowInternet(Question IsStillWaitReachable = {}, Question isDisplayDialog = {});
   WaitAllowInternet(const WaitAllowInternet&) = delete;
   /// Takes its panel along, which nobody else could close.

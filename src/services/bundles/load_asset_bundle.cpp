@@ -148,8 +148,9 @@ Routine LoadAssetBundle::Download() {
   if (!cached_version) {
     Log("Is Cached: {} Cached: {}", bundle_url(), Flag(cached_version));
     if (allow_wait_connection) {
-      const auto wait = std::make_shared<WaitAllowInternet>([this] { return StillWaitReachable(); },
-                                                            [this] { return StillShowDialog(); });
+      const auto wait =
+          std::make_shared<WaitAllowInternet>(WaitAllowInternet::Question{this, &LoadAssetBundle::StillWaitReachable},
+                                              WaitAllowInternet::Question{this, &LoadAssetBundle::StillShowDialog});
       co_await wait;
     } else if (!IsReachable()) {
       Log("Skip Load: {} Not Reachable network", bundle_url());

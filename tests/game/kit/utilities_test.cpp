@@ -136,7 +136,7 @@ TEST_F(Utilities, RenamingKeepsToItsCountAndTheRestOfTheName) {
   EXPECT_EQ(numbered.Replace("Tree1 tree2 tree3", "$1Oak", 2), "1Oak 2Oak tree3");
 
   Open("- {name: Tree1, children: [{name: Rock}, {name: tree2, active: false}]}\n- {name: Tree3}");
-  const SceneFindTool finder([&](std::string_view name) { return numbered.IsWantedName(name); });
+  const SceneFindTool finder({engine::WholeRun(), [&](std::string_view name) { return numbered.IsWantedName(name); }});
   EXPECT_THAT(finder.FilterObjects({}), ElementsAre(At("Tree1"), At("Tree1/tree2"), At("Tree3")));
   EXPECT_EQ(LineSpacerAttribute().lineHeight, 0);
   EXPECT_EQ(LineSpacerAttribute("Sounds").lineHeight, 18);

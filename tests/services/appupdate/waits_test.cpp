@@ -77,15 +77,24 @@ TEST_F(WaitsTest, ANoticeIsShownUntilTheNetworkIsBack) {
   EXPECT_FALSE(WarningPanel::IsShown());
 }
 
-TEST_F(WaitsTest, TheNoticeGoesWhenTheCallerGivesUp) {
-  bool wanted = true;
-  BeginWait(Reachability::None, [&] { return wanted; });
-  app.Frames(2);
-  ASSERT_TRUE(WarningPanel::IsShown());
-  wanted = false;
-  app.Frames();
-  EXPECT_FALSE(waiting.IsRunning());
-  EXPECT_FALSE(WarningPanel::IsShown());
+TEST_F(WaitsTest, TheNoticeGoesWhenTheCallerGivesUpOrIsGone) {
+  for (const bool gone : {false, true}) {
+    SCOPED_TRACE(gone ? "gone" : "gave up");
+    app.Restart();
+    auto caller = std::make_unique<engine::Tracked>();
+    bool wanted = true;
+    BeginWait(Reachability::None, {caller.get(), [&] { return wanted; }});
+    app.Frames(2);
+    ASSERT_TRUE(WarningPanel::IsShown());
+    if (gone) {
+      caller.reset();
+    } else {
+      wanted = false;
+    }
+    app.Frames();
+    EXPECT_FALSE(waiting.IsRunning());
+    EXPECT_FALSE(WarningPanel::IsShown());
+  }
 }
 
 TEST_F(WaitsTest, MobileDataIsUsedOnceTheQuestionIsCancelledOrUnticked) {
