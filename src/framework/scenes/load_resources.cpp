@@ -13,29 +13,29 @@ namespace Qor::SceneManagement {
 
 using namespace loader_log;
 
-LoadResources::LoadResources(List& loadables)
+LoadResources::LoadResources(Source loadables)
     : loadables_(loadables),
       loading_message(Languages::GetLanguage() == Languages::Language::Russian
                           ? " Пожалуйста, подождите, скачивается обновление."
                           : " Please wait, the update is downloading.") {}
 
-engine::Routine LoadResources::Run(List& loadables) {
+engine::Routine LoadResources::Run(Source loadables) {
   LoadResources phase(loadables);
-  Log("Load resources for scene count: {}", loadables.size());
+  Log("Load resources for scene count: {}", loadables().size());
   while (const auto loadable = phase.PickNext()) {
     const engine::Routine work = phase.HandleLoadable(loadable);
     co_await work;
   }
   phase.HandleMessage({});
-  loadables.clear();
+  loadables().clear();
   Log("Load resources for scene done!");
 }
 
 std::shared_ptr<ILoadable> LoadResources::PickNext() {
   const auto next = std::ranges::find_if(
-      loadables_, [&](const auto& entry) { return !entry->isDone() && std::ranges::count(skipped_, entry) == 0; });
-  if (next == loadables_.end()) return nullptr;
-  done_percent = static_cast<float>(next - loadables_.begin()) / static_cast<float>(loadables_.size());
+      loadables_(), [&](const auto& entry) { return !entry->isDone() && std::ranges::count(skipped_, entry) == 0; });
+  if (next == loadables_().end()) return nullptr;
+  done_percent = static_cast<float>(next - loadables_().begin()) / static_cast<float>(loadables_().size());
   return *next;
 }
 
@@ -55,7 +55,7 @@ engine::Routine LoadResources::HandleLoadable(std::shared_ptr<ILoadable> loadabl
 }
 
 void LoadResources::UpdateLoadPercent(float progress) {
-  const float share = progress / static_cast<float>(std::max<std::size_t>(loadables_.size(), 1));
+  const float share = progress / static_cast<float>(std::max<std::size_t>(loadables_().size(), 1));
   load_percent = engine::MoveTowards(load_percent, done_percent + share, engine::clock::Delta());
   SceneLoaderBase::ChangeLoadProgress(load_percent);
 }

@@ -12,12 +12,14 @@ namespace Qor::SceneManagement {
 class LoadResources {
  public:
   using List = std::vector<std::shared_ptr<ILoadable>>;
+  /// Where the run-wide list is, reached anew at each step rather than held across frames.
+  using Source = List& (*)();
 
-  /// Takes in what is added to `loadables` meanwhile, and leaves them empty.
-  static engine::Routine Run(List& loadables);
+  /// Takes in what is added to the list meanwhile, and leaves it empty.
+  static engine::Routine Run(Source loadables);
 
  private:
-  explicit LoadResources(List& loadables);
+  explicit LoadResources(Source loadables);
 
   /// Null when there is none.
   std::shared_ptr<ILoadable> PickNext();
@@ -25,7 +27,7 @@ class LoadResources {
   void UpdateLoadPercent(float progress);
   void HandleMessage(const std::string& bytes);
 
-  List& loadables_;
+  Source loadables_;
   /// Those that cannot be run, and would otherwise be picked for ever.
   List skipped_;
   float load_percent = 0;

@@ -244,7 +244,7 @@ bool SceneLoaderBase::IsResourcesAreWaiting() {
 }
 
 engine::Routine SceneLoaderBase::LoadResourcesAction() {
-  if (IsResourcesAreWaiting()) return LoadResources::Run(Loadables());
+  if (IsResourcesAreWaiting()) return LoadResources::Run(&Loadables);
   Log("Not found waiting respurces for target scene");
   return {};
 }

@@ -32,7 +32,7 @@ constexpr float kGlowStep = 0.016f;
 
 bool IsOnTable(const Ref<DressScript>& piece) { return piece->GetObject().IsSwitchedOn(); }
 
-Routine Brighten(const std::vector<Ref<Sprite>>& glows, float step) {
+Routine Brighten(std::vector<Ref<Sprite>> glows, float step) {
   for (int frame = 0; frame < kGlowFrames; ++frame) {
     for (const Ref<Sprite>& glow : glows) glow->color.a += step;
     co_await NextFrame{};
@@ -133,8 +133,10 @@ Routine DressUpController::HighlightDressParts() {
   for (const Ref<DressScript>& piece : elements) {
     if (IsOnTable(piece)) glows.push_back(piece->GetObject().Child(0)->Get<Sprite>());
   }
-  co_await Brighten(glows, kGlowStep);
+  const Routine up = Brighten(glows, kGlowStep);
+  co_await up;
   co_await Seconds{kGlowHold};
-  co_await Brighten(glows, -kGlowStep);
+  const Routine down = Brighten(glows, -kGlowStep);
+  co_await down;
   showing = false;
 }

@@ -8,6 +8,7 @@
 #include "game/laboratory/buffer.h"
 #include "game/laboratory/older/clips.h"
 #include "game/shell/scene_loader.h"
+#include "game/shell/scenes.h"
 #include "services/audio/audio_controller.h"
 
 using namespace engine;
@@ -65,12 +66,16 @@ Routine LaboratoryController::BringTask() {
     case kAnalysis:
       co_await BringSample();
       break;
-    case kOperation:
-      co_await CallToSurgery("nb-19");
+    case kOperation: {
+      const Routine call = CallToSurgery("nb-19");
+      co_await call;
       break;
-    case kLaser:
-      co_await CallToSurgery("nb-25");
+    }
+    case kLaser: {
+      const Routine call = CallToSurgery("nb-25");
+      co_await call;
       break;
+    }
     case kMicrobes:
       co_await BringMicrobes();
       break;
@@ -107,7 +112,7 @@ Routine LaboratoryController::BringSample() {
   co_await Act(*personageAnimation, "WalkAssistantsBack", 1);
 }
 
-Routine LaboratoryController::CallToSurgery(std::string_view voice) {
+Routine LaboratoryController::CallToSurgery(std::string voice) {
   personageAnimation->SetSkin("RaccoonBoy");
   co_await Act(*personageAnimation, "Run1Surgeon");
   personageAnimation->Play("IdleSurgeon", Rig::kLoop, 1);
@@ -126,7 +131,7 @@ Routine LaboratoryController::BringMicrobes() {
   co_await Say("nb-29");
 }
 
-Routine LaboratoryController::ReturnResult(std::string_view first_voice) {
+Routine LaboratoryController::ReturnResult(std::string first_voice) {
   OnLevelComplete()();
   nubbaAnimation->SetAttachment("weapon2", "k222");
   nubbaAnimation->SetAttachment("weapon3", "k111");
@@ -144,7 +149,7 @@ Routine LaboratoryController::ReturnResult(std::string_view first_voice) {
   co_await Act(*nubbaAnimation, "IdleForAssistant2", 1);
 
   nubbaAnimation->Play("SayCycle", Rig::kLoop);
-  const std::vector<std::string> speech{std::string(first_voice), "nb-46", fmt::format("nb-{}", chance::Range(47, 53))};
+  const std::vector<std::string> speech{first_voice, "nb-46", fmt::format("nb-{}", chance::Range(47, 53))};
   co_await Seconds{AudioController::PlaySound(speech, StreamGroup::VOICE)};
   nubbaAnimation->Play("Idle", Rig::kLoop);
   personageAnimation->Play("WalkAssistantsBack");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/rig/rig.h"
@@ -22,9 +23,9 @@ class LaboratoryController final : public engine::Component {
 
   engine::Routine BringTask();
   engine::Routine BringSample();
-  engine::Routine CallToSurgery(std::string_view voice);
+  engine::Routine CallToSurgery(std::string voice);
   engine::Routine BringMicrobes();
-  engine::Routine ReturnResult(std::string_view first_voice);
+  engine::Routine ReturnResult(std::string first_voice);
 
   engine::Seconds WalkInWith(std::string_view sample);
   engine::Seconds HandOver(std::string_view sample);
