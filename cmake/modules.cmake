@@ -14,8 +14,9 @@ file(MAKE_DIRECTORY ${NUBBA_SHARE_DIR})
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/content ${NUBBA_SHARE_DIR}/content SYMBOLIC)
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/tests/content ${NUBBA_SHARE_DIR}/test-content SYMBOLIC)
 
+# The programs' own modules see only src; the tests and the tools also reach tests/ and tools/ from the root.
 add_library(nubba_options INTERFACE)
-target_include_directories(nubba_options INTERFACE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
+target_include_directories(nubba_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(nubba_options INTERFACE fmt::fmt glm::glm Threads::Threads)
 
 # Only headers that never change are precompiled, which lets ccache share the result between build folders.
@@ -58,6 +59,11 @@ function(_nubba_set_up target headers)
   endforeach()
   target_sources(${target} PRIVATE ${sources})
   target_link_libraries(${target} PUBLIC nubba_options ${arg_USES})
+  set(src ${PROJECT_SOURCE_DIR}/src)
+  cmake_path(IS_PREFIX src ${CMAKE_CURRENT_SOURCE_DIR} in_src)
+  if(NOT in_src)
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+  endif()
   target_precompile_headers(${target} REUSE_FROM ${headers})
 
   # A package's flags other than its folders would make the precompiled headers unusable.
