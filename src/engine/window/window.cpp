@@ -47,7 +47,7 @@ class Pace {
 
 /// SIGHUP (a closed terminal, a logout) ends the game as SIGINT and SIGTERM do, with the last save. A plain static on
 /// purpose: a signal handler can reach nothing run-wide, and may touch only a lock-free atomic.
-std::atomic<bool> hung_up = false;
+std::atomic<bool> hung_up = false;  // allow(static): a signal handler's flag
 static_assert(std::atomic<bool>::is_always_lock_free);
 
 void OnHangUp(int) { hung_up = true; }
