@@ -20,7 +20,7 @@ struct Cells {
 
 // Belongs to the process, not the run: a reference left over from an earlier run must still read as dead.
 Cells& TheCells() {
-  static Cells& cells = *new Cells;
+  static Cells& cells = *new Cells;  // allow(static): outlives every run, and is never freed
   return cells;
 }
 

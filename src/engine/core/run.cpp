@@ -3,6 +3,7 @@
 namespace engine {
 namespace {
 
+// allow(static): the one run under way, which every run-wide state is reached through
 Run* current = nullptr;
 
 }  // namespace
