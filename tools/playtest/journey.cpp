@@ -5,6 +5,7 @@
 #include "engine/core/prefs.h"
 #include "game/shell/level_progression.h"
 #include "tests/play/roads/shell.h"
+#include "tools/playtest/commands.h"
 
 namespace playtest {
 
@@ -28,6 +29,14 @@ std::vector<play::Road> SetOutFor(std::string_view name) {
 
   if (wins_needed > play::LevelCounter()) engine::Prefs::SetInt(LevelProgression::unlockedLevelCountKey, wins_needed);
   return chosen;
+}
+
+void ListRoads(const Options&, Tally&) {
+  for (const play::Road& road : play::Roads()) {
+    if (!road.play) continue;
+    fmt::print("{}\n", road.name);
+    if (road.play_by_drops) fmt::print("{}-drops\n", road.name);
+  }
 }
 
 }  // namespace playtest

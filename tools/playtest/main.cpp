@@ -39,6 +39,7 @@ struct CommandLine {
     CLI::App& play = Add("play", Play, "Have a robot play from the map back to the map");
     play.add_option("ROAD", options.road, "A road's name, or all")->required();
     play.add_option("--shots", options.output, "A folder for pictures of the way");
+    Add("roads", ListRoads, "List the roads that play takes");
 
     CLI::App& monkey = Add("monkey", Monkey, "Tap, drag, press back and leave the game at random");
     monkey.add_option("--minutes", options.minutes, "Of the game's time")->required()->check(CLI::PositiveNumber);

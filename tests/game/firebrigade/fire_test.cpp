@@ -11,7 +11,7 @@
 #include "game/kit/get_screen.h"
 #include "services/audio/audio_controller.h"
 #include "tests/game/firebrigade/rescue_fixture.h"
-#include "tests/play/roads/roads.h"
+#include "tests/play/roads/firebrigade/rescue.h"
 
 namespace {
 

@@ -1,46 +1,30 @@
 #include "tests/play/roads/roads.h"
 
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+#include <fmt/format.h>
+
 #include "engine/core/clock.h"
 #include "tests/play/roads/shell.h"
 
 namespace play {
 
-// CMakeLists.txt makes a test of each line that names its robot.
+/// Each game's roads, joined by the build from the folders that have a roads.cpp.
+std::vector<Road> EveryGamesRoads();
+
 std::vector<Road> Roads() {
-  return {
-      // A flight over the burning forest
-      {"flight-forest", PlayFlightForest, PlayFlightForestByDrops},
-      // Foam, cloth, squeegee and fan
-      {"car-wash", PlayCarWash},
-      // A medicine is mixed
-      {"lab-medicine", PlayLabMedicine},
-      // A flight over the flood
-      {"flight-flood", PlayFlightFlood, PlayFlightFloodByDrops},
-      // Wheels are changed and pumped up
-      {"tire-service", PlayTireService},
-      // Swimmers are picked up
-      {"lab-boat", PlayLabBoat},
-      // A flight over the snow
-      {"flight-avalanche", PlayFlightAvalanche, PlayFlightAvalancheByDrops},
-      // Gears, pipes and oil
-      {"workshop", PlayWorkshop},
-      // Microbes are hunted
-      {"lab-microbes", PlayLabMicrobes},
-      // A flight over the fallen rocks
-      {"flight-landslide", PlayFlightLandslide, PlayFlightLandslideByDrops},
-      // A patient is patched up
-      {"lab-operation", PlayLabOperation},
-      // A medicine for the reef
-      {"lab-medicine-reef", PlayLabMedicineReef},
-      // A flight over the volcano
-      {"flight-volcano", PlayFlightVolcano, PlayFlightVolcanoByDrops},
-      // The scanner and the laser
-      {"lab-laser", PlayLabLaser},
-      // The reef's microbes
-      {"lab-microbes-reef", PlayLabMicrobesReef},
-      // Open from the start
-      {.name = "fire-brigade", .play = PlayFireBrigade, .always_open = true},
-  };
+  std::vector<Road> roads = EveryGamesRoads();
+  std::ranges::stable_sort(roads, {}, [](const Road& road) { return std::pair(road.always_open, road.opens_at); });
+  for (int level = 0; const Road& road : roads) {
+    if (road.always_open) continue;
+    if (road.opens_at != level++) {
+      throw std::logic_error(fmt::format("{} opens at level {}, but level {} comes next: one road opens at each level",
+                                         road.name, road.opens_at, level - 1));
+    }
+  }
+  return roads;
 }
 
 void Travel(Robot& robot, const Road& road) {

@@ -9,6 +9,7 @@
 #include "framework/scenes/service_fade.h"
 #include "game/shell/level_progression.h"
 #include "game/shell/scene_loader.h"
+#include "game/shell/scenes.h"
 
 namespace play {
 namespace {

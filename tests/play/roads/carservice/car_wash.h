@@ -13,4 +13,7 @@ void SprayFoam(Robot& robot);
 void PushBrush(Robot& robot);
 void PushSqueegee(Robot& robot);
 
+/// The whole road, from the map back to the map.
+void PlayCarWash(Robot& robot);
+
 }  // namespace play

@@ -26,4 +26,7 @@ void BringPressureTo(Robot& robot, int percent);
 
 void ServeTireCustomer(Robot& robot);
 
+/// The whole road, from the map back to the map.
+void PlayTireService(Robot& robot);
+
 }  // namespace play

@@ -25,4 +25,7 @@ void PourBottle(Robot& robot, std::string_view liquid);
 /// One visit, whatever is broken, until the car is about to leave.
 void RepairTheCar(Robot& robot);
 
+/// The whole road, from the map back to the map.
+void PlayWorkshop(Robot& robot);
+
 }  // namespace play

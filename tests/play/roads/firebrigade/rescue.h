@@ -24,4 +24,7 @@ void PutOutTheFires(Robot& robot);
 /// Until the finish table has come down and given all that it will; answers with the number of medals.
 int AwaitMedals(Robot& robot);
 
+/// The whole road, from the map back to the map.
+void PlayFireBrigade(Robot& robot);
+
 }  // namespace play

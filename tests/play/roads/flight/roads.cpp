@@ -1,10 +1,10 @@
+#include "tests/play/roads/roads.h"
 #include "engine/core/math.h"
 #include "engine/core/run.h"
 #include "tests/play/roads/flight/finales.h"
 #include "tests/play/roads/flight/flying.h"
 #include "tests/play/roads/flight/puzzles.h"
 #include "tests/play/roads/flight_steps.h"
-#include "tests/play/roads/roads.h"
 #include "tests/play/roads/shell.h"
 
 namespace play {
@@ -54,18 +54,36 @@ void Play(Robot& robot, const Mission& mission, Step flight) {
   CheckNothingLingers();
 }
 
+void PlayForest(Robot& robot) { Play(robot, kForest, ByStation); }
+void PlayFlood(Robot& robot) { Play(robot, kFlood, ByStation); }
+void PlayAvalanche(Robot& robot) { Play(robot, kAvalanche, ByStation); }
+void PlayLandslide(Robot& robot) { Play(robot, kLandslide, ByStation); }
+void PlayVolcano(Robot& robot) { Play(robot, kVolcano, ByStation); }
+
+void PlayForestByDrops(Robot& robot) { Play(robot, kForest, ByDrops); }
+void PlayFloodByDrops(Robot& robot) { Play(robot, kFlood, ByDrops); }
+void PlayAvalancheByDrops(Robot& robot) { Play(robot, kAvalanche, ByDrops); }
+void PlayLandslideByDrops(Robot& robot) { Play(robot, kLandslide, ByDrops); }
+void PlayVolcanoByDrops(Robot& robot) { Play(robot, kVolcano, ByDrops); }
+
 }  // namespace
 
-void PlayFlightForest(Robot& robot) { Play(robot, kForest, ByStation); }
-void PlayFlightFlood(Robot& robot) { Play(robot, kFlood, ByStation); }
-void PlayFlightAvalanche(Robot& robot) { Play(robot, kAvalanche, ByStation); }
-void PlayFlightLandslide(Robot& robot) { Play(robot, kLandslide, ByStation); }
-void PlayFlightVolcano(Robot& robot) { Play(robot, kVolcano, ByStation); }
+namespace flight {
 
-void PlayFlightForestByDrops(Robot& robot) { Play(robot, kForest, ByDrops); }
-void PlayFlightFloodByDrops(Robot& robot) { Play(robot, kFlood, ByDrops); }
-void PlayFlightAvalancheByDrops(Robot& robot) { Play(robot, kAvalanche, ByDrops); }
-void PlayFlightLandslideByDrops(Robot& robot) { Play(robot, kLandslide, ByDrops); }
-void PlayFlightVolcanoByDrops(Robot& robot) { Play(robot, kVolcano, ByDrops); }
+std::vector<Road> Roads() {
+  return {
+      // Over the burning forest
+      {"flight-forest", PlayForest, 0, PlayForestByDrops},
+      // Over the flood
+      {"flight-flood", PlayFlood, 3, PlayFloodByDrops},
+      // Over the snow
+      {"flight-avalanche", PlayAvalanche, 6, PlayAvalancheByDrops},
+      // Over the fallen rocks
+      {"flight-landslide", PlayLandslide, 9, PlayLandslideByDrops},
+      // Over the volcano
+      {"flight-volcano", PlayVolcano, 12, PlayVolcanoByDrops},
+  };
+}
 
+}  // namespace flight
 }  // namespace play

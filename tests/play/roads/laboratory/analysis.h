@@ -21,4 +21,8 @@ void MixMedicine(Robot& robot);
 /// Returns as the popup opens.
 void DripMedicine(Robot& robot);
 
+/// The whole roads, from the map back to the map.
+void PlayLabMedicine(Robot& robot);
+void PlayLabMedicineReef(Robot& robot);
+
 }  // namespace play

@@ -10,4 +10,7 @@ engine::Vec2 HelmFor(float x);
 /// Steers from swimmer to swimmer until the course is over, and lifts the finger.
 void SailRescueCourse(Robot& robot);
 
+/// The whole road, from the map back to the map.
+void PlayLabBoat(Robot& robot);
+
 }  // namespace play

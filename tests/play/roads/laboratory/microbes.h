@@ -15,4 +15,8 @@ void HuntBacteria(Robot& robot);
 /// Holds a finger in the lane of the nearest microbe that looks like the photo, until the bar is full.
 void CatchWantedMicrobes(Robot& robot);
 
+/// The whole roads, from the map back to the map.
+void PlayLabMicrobes(Robot& robot);
+void PlayLabMicrobesReef(Robot& robot);
+
 }  // namespace play

@@ -15,4 +15,8 @@ void PatchOneOrgan(Robot& robot);
 /// Keeps tapping the microbe that is nearest to the organ, until the countdown is over.
 void ZapMicrobes(Robot& robot);
 
+/// The whole roads, from the map back to the map.
+void PlayLabOperation(Robot& robot);
+void PlayLabLaser(Robot& robot);
+
 }  // namespace play
