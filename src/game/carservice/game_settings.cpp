@@ -9,6 +9,7 @@
 #include "engine/core/prefs.h"
 #include "engine/core/text.h"
 #include "framework/localization/localization_manager.h"
+#include "game/shell/scenes.h"
 #include "services/audio/audio_controller.h"
 #include "services/audio/vibration.h"
 

@@ -12,7 +12,7 @@
 #include "engine/core/event.h"
 #include "engine/core/math.h"
 #include "framework/core/language.h"
-#include "game/shell/scenes.h"
+#include "game/shell/scenes_fwd.h"
 
 /// Each name is the key of a flag in the preferences.
 ENGINE_ENUM(firstGame, int, firstRefill, firstTireService, firstCarWash, firstPainting, firstWorkshop, firstTuning,

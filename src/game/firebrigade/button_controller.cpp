@@ -17,6 +17,7 @@
 #include "game/firebrigade/spare_layouts.h"
 #include "game/firebrigade/store_pages.h"
 #include "game/shell/scene_loader.h"
+#include "game/shell/scenes.h"
 #include "services/audio/audio_controller.h"
 
 using engine::Vec2;

@@ -3,8 +3,8 @@
 #include <map>
 #include <vector>
 
+#include "engine/core/enum.h"
 #include "game/firebrigade/base_controller.h"
-#include "game/shell/scenes.h"
 #include "game/shell/small_banner_lifecycle.h"
 
 /// Runs the fire brigade's one scene: shows one layout at a time, and changes them behind a fade.

@@ -2,7 +2,6 @@
 
 #include "engine/audio/speaker.h"
 #include "game/firebrigade/game_manager.h"
-#include "game/shell/scene_loader.h"
 
 /// An empty layout that only knows the way back to the map.
 template <class Layout>
@@ -10,7 +9,7 @@ class EmptyLayout : public BaseController {
  public:
   static inline engine::StaticRef<Layout> Instance;
 
-  void OnEsc() override { Qor::GoOnTo(Qor::Scenes::Map); }
+  void OnEsc() override;
 
  private:
   void OnWake() override { Instance = static_cast<Layout*>(this); }

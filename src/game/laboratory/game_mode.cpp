@@ -1,6 +1,7 @@
 #include "game/laboratory/game_mode.h"
 
 #include "game/shell/scene_loader.h"
+#include "game/shell/scenes.h"
 
 void GameMode::Describe(engine::Fields<GameMode>& fields) {
   fields.Required("target", &GameMode::target);

@@ -2,7 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "game/laboratory/buffer.h"
-#include "game/shell/scenes.h"
+#include "game/shell/scenes_fwd.h"
 
 /// A choice of difficulty, for a button to call.
 class GameMode final : public engine::Component {
@@ -15,6 +15,6 @@ class GameMode final : public engine::Component {
   void GoToScene();
 
  private:
-  Qor::Scenes target = Qor::Scenes::None;
+  Qor::Scenes target{};
   EnumeratorsType::GameMode gameMode = EnumeratorsType::GameMode::easy;
 };

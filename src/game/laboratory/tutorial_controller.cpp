@@ -6,6 +6,7 @@
 #include "engine/scene/templates.h"
 #include "engine/tween/placement.h"
 #include "game/shell/scene_loader.h"
+#include "game/shell/scenes.h"
 
 namespace Deepmora {
 

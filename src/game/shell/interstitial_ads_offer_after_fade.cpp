@@ -3,6 +3,7 @@
 #include "framework/core/awake_static.h"
 #include "framework/core/pause_manager.h"
 #include "game/shell/scene_loader.h"
+#include "game/shell/scenes.h"
 #include "services/ads/ads_manager.h"
 
 namespace Aldern {

@@ -5,6 +5,7 @@
 #include "engine/rig/rig.h"
 #include "engine/ui/control.h"
 #include "game/shell/scene_loader.h"
+#include "game/shell/scenes.h"
 #include "game/shell/selected_level.h"
 
 using namespace engine;
@@ -16,6 +17,8 @@ namespace {
 constexpr float kMixSeconds = 0.25f;
 
 }  // namespace
+
+LevelButton::LevelButton() : level(Qor::Scenes::GameFlood) {}
 
 void LevelButton::Describe(Fields<LevelButton>& fields) {
   fields.Add("radarParticle", &LevelButton::radarParticle);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/shell/scenes.h"
+#include "game/shell/scenes_fwd.h"
 
 namespace engine {
 class Particles;
@@ -23,6 +23,8 @@ class LevelButton final : public engine::Component {
 
   static void Describe(engine::Fields<LevelButton>& fields);
 
+  LevelButton();
+
   void ButtonPress();
   /// Unlocks or locks it.
   void SetActive(bool unlocked, bool playAnimation);
@@ -43,7 +45,7 @@ class LevelButton final : public engine::Component {
   engine::Ref<engine::Rig> skeleton;
   /// Shown while it is locked.
   engine::Ref<engine::Object> padlock;
-  Qor::Scenes level = Qor::Scenes::GameFlood;
+  Qor::Scenes level;  // the flood's flight unless the scene says otherwise
   /// Through the choice of aircraft; only a flight level can be entered so.
   bool goToAirGarage = true;
   StartingCutscene startingCutscene = StartingCutscene::None;

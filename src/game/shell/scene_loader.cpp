@@ -3,6 +3,7 @@
 #include "engine/core/run.h"
 #include "engine/scene/scenes.h"
 #include "framework/core/utils.h"
+#include "game/shell/scenes.h"
 #include "services/ads/ads_manager.h"
 
 namespace Qor {

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "framework/scenes/scene_loader_base.h"
-#include "game/shell/scenes.h"
+#include "game/shell/scenes_fwd.h"
 
 namespace engine {
 enum class BannerPosition : int;

@@ -3,6 +3,7 @@
 #include "framework/analytics/analytics_manager.h"
 #include "framework/core/key_listener.h"
 #include "framework/scenes/scene_loader_base.h"
+#include "game/shell/scenes.h"
 
 namespace Qor::SceneManagement {
 namespace {

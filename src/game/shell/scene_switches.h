@@ -4,7 +4,7 @@
 
 #include "engine/input/input.h"
 #include "framework/ui/pointer_click_handler.h"
-#include "game/shell/scenes.h"
+#include "game/shell/scenes_fwd.h"
 
 namespace Qor::SceneManagement {
 
@@ -18,7 +18,7 @@ class GoToSceneButton : public PointerClickBase {
   std::string safeTarget;
   /// Of the analytics.
   bool resetGameMode = false;
-  Scenes target = Scenes::None;
+  Scenes target{};
 };
 
 /// Says where the back key leads, for as long as it is enabled.
@@ -35,7 +35,7 @@ class SwitchBackToScene final : public engine::Component {
 
   /// Any scene's name; unless empty, it wins over `target_scene`.
   std::string sceneName;
-  Scenes target_scene = Scenes::None;
+  Scenes target_scene{};
 };
 
 }  // namespace Qor::SceneManagement

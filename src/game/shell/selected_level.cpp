@@ -1,6 +1,7 @@
 #include "game/shell/selected_level.h"
 
 #include "engine/core/run.h"
+#include "game/shell/scenes.h"
 
 namespace {
 

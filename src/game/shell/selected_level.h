@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/shell/scenes.h"
+#include "game/shell/scenes_fwd.h"
 
 /// The level chosen on the map, for the office's briefing or the laboratory's opening cutscene. Never stored.
 class SelectedLevel {

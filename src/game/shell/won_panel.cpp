@@ -4,6 +4,7 @@
 #include "engine/ui/control.h"
 #include "game/shell/level_progression.h"
 #include "game/shell/scene_loader.h"
+#include "game/shell/scenes.h"
 #include "services/audio/audio_controller.h"
 
 using namespace engine;

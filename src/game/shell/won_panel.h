@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/shell/popup_window.h"
-#include "game/shell/scenes.h"
+#include "game/shell/scenes_fwd.h"
 
 /// The stars at the end of a game. A scene gets one from the template "shell/won-panel".
 class WonPanel final : public PopupWindow {

@@ -1,4 +1,5 @@
 #include "tests/play/roads/carservice/workshop.h"
+#include "game/shell/scenes.h"
 
 #include "engine/audio/started_clips.h"
 

@@ -8,6 +8,7 @@
 #include "game/flight/garage/scrolling_garage.h"
 #include "game/flight/transport_manager.h"
 #include "game/shell/scene_loader.h"
+#include "game/shell/scenes.h"
 #include "game/shell/selected_level.h"
 #include "tests/play/roads/flight_steps.h"
 #include "tests/play/roads/shell.h"

@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "game/flight/level/player.h"
 #include "game/shell/scene_loader.h"
+#include "game/shell/scenes_fwd.h"
 #include "tests/play/robot.h"
 #include "tests/support/test_app.h"
 
@@ -24,34 +25,8 @@ class LevelFixture : public testing::Test {
   }
 
   /// A level with these further `objects`. Unless it scrolls, the aircraft hangs at (-3.5, 0.8) and the camera at 0.
-  void Open(std::string_view objects = {}, bool scrolls = false) {
-    app.WriteScene("GameForest", fmt::format(R"(
-objects:
-- template: flight/levels/level
-  override:
-    Flight: {{with: {{QorStudio.CameraController: {{enabled: {}}}}}}}
-    Controller: {{with: {{QorStudio.GameController: {{m_MainScene: GameForest, m_MiniGameScene: GameRefillWires}}}}}}
-    Pools:
-      with:
-        PoolManager:
-          pools: [{{name: Water, pooledObject: flight/things/drop, poolAmount: 1}},
-                  {{name: ExtinguishableObject, pooledObject: flight/things/shot, poolAmount: 1}},
-                  {{name: Animal, pooledObject: flight/things/friend, poolAmount: 1}},
-                  {{name: Fire, pooledObject: flight/things/fire, poolAmount: 1}},
-                  {{name: Rock, pooledObject: flight/things/rock, poolAmount: 1}},
-                  {{name: Geyser, pooledObject: flight/things/geyser, poolAmount: 1}},
-                  {{name: Icicle, pooledObject: flight/things/icicle, poolAmount: 1}}]
-    Terrain: {{with: {{QorStudio.CellManager: {{m_FirstCell: ./Waiting/Bare, m_Cells: [./Waiting/Bare]}}}}}}
-    Terrain/Waiting: {{children: [{{name: Bare, template: flight/levels/segment}}]}}
-{})",
-                                             scrolls, objects));
-    Enter(Qor::Scenes::GameForest);
-  }
-
-  void Enter(Qor::Scenes scene) {
-    Qor::SceneLoader::SwitchToScene(scene);
-    robot.UntilUncovered(engine::NameOf(scene));
-  }
+  void Open(std::string_view objects = {}, bool scrolls = false);
+  void Enter(Qor::Scenes scene);
 
   static engine::Object& Aircraft() { return QorStudio::Player::instance->GetObject(); }
   static float CameraX() { return engine::Camera::Main()->GetObject().Position().x; }

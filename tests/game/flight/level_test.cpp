@@ -8,6 +8,7 @@
 #include "game/kit/pool_manager.h"
 #include "game/shell/next_level.h"
 #include "game/shell/scene_loader.h"
+#include "game/shell/scenes.h"
 #include "tests/game/flight/level_fixture.h"
 #include "tests/play/roads/flight/flying.h"
 #include "tests/play/roads/shell.h"

@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "game/flight/frame/mini_game.h"
 #include "game/flight/frame/mini_game_manager.h"
+#include "game/shell/scenes.h"
 #include "tests/support/test_app.h"
 
 namespace mini_game_frame_test {

@@ -6,6 +6,7 @@
 #include "engine/rig/rig.h"
 #include "game/flight/transport_manager.h"
 #include "game/shell/scene_loader.h"
+#include "game/shell/scenes.h"
 #include "game/shell/selected_level.h"
 #include "services/audio/audio_controller.h"
 #include "tests/play/roads/shell.h"

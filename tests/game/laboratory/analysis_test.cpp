@@ -1,4 +1,5 @@
 #include "tests/play/roads/laboratory/analysis.h"
+#include "game/shell/scenes.h"
 
 #include "engine/audio/started_clips.h"
 #include "engine/core/clock.h"

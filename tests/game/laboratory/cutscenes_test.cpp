@@ -6,6 +6,7 @@
 #include "framework/localization/localization_storage.h"
 #include "game/laboratory/buffer.h"
 #include "game/shell/level_progression.h"
+#include "game/shell/scenes.h"
 #include "game/shell/selected_level.h"
 #include "game/shell/won_panel.h"
 #include "tests/game/laboratory/laboratory_fixture.h"

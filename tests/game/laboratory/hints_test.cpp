@@ -1,6 +1,7 @@
 #include "engine/core/prefs.h"
 #include "engine/tween/tween.h"
 #include "game/laboratory/tutorial_controller.h"
+#include "game/shell/scenes.h"
 #include "tests/game/laboratory/laboratory_fixture.h"
 
 namespace {

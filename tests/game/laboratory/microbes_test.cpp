@@ -1,4 +1,5 @@
 #include "tests/play/roads/laboratory/microbes.h"
+#include "game/shell/scenes.h"
 
 #include <set>
 

@@ -10,6 +10,7 @@
 #include "engine/particles/particles.h"
 #include "game/shell/level_button.h"
 #include "game/shell/scene_loader.h"
+#include "game/shell/scenes.h"
 #include "tests/game/shell/shell_fixture.h"
 #include "tests/play/roads/roads.h"
 

@@ -8,6 +8,7 @@
 #include "game/kit/finger.h"
 #include "game/shell/level_button.h"
 #include "game/shell/scene_loader.h"
+#include "game/shell/scenes.h"
 #include "game/shell/selected_level.h"
 #include "services/audio/audio_controller.h"
 #include "tests/game/shell/shell_fixture.h"

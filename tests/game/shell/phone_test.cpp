@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "game/flight/garage/scrolling_garage.h"
 #include "game/shell/scene_loader.h"
+#include "game/shell/scenes.h"
 #include "tests/play/roads/flight_steps.h"
 #include "tests/play/roads/shell.h"
 #include "tests/support/test_app.h"

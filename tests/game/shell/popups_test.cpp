@@ -2,6 +2,7 @@
 #include "engine/ui/control.h"
 #include "game/shell/next_level.h"
 #include "game/shell/scene_loader.h"
+#include "game/shell/scenes.h"
 #include "game/shell/won_panel.h"
 #include "tests/game/shell/shell_fixture.h"
 #include "tests/play/roads/roads.h"

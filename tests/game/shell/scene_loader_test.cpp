@@ -8,6 +8,7 @@
 #include "framework/analytics/analytics_manager.h"
 #include "framework/core/pause_manager.h"
 #include "game/shell/scene_switches.h"
+#include "game/shell/scenes.h"
 #include "game/shell/sleepless_scene_offer.h"
 #include "services/audio/audio_controller.h"
 #include "tests/play/robot.h"

@@ -3,6 +3,7 @@
 #include "engine/physics/queries.h"
 #include "framework/ui/get_screen.h"
 #include "game/shell/scene_loader.h"
+#include "game/shell/scenes.h"
 #include "game/shell/small_banner_lifecycle.h"
 #include "tests/services/ads/ads_fixture.h"
 

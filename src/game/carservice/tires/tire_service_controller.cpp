@@ -6,6 +6,7 @@
 #include "game/carservice/my_utils.h"
 #include "game/shell/level_progression.h"
 #include "game/shell/scene_loader.h"
+#include "game/shell/scenes.h"
 
 namespace tween = engine::tween;
 using engine::Object;

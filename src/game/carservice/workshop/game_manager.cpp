@@ -11,6 +11,7 @@
 #include "game/carservice/workshop/tutorial_manager.h"
 #include "game/shell/level_progression.h"
 #include "game/shell/scene_loader.h"
+#include "game/shell/scenes.h"
 #include "services/audio/audio_controller.h"
 
 namespace Workshop {

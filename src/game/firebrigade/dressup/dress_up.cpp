@@ -3,6 +3,7 @@
 #include "game/firebrigade/dressup/dress_up_controller.h"
 #include "game/firebrigade/game_manager.h"
 #include "game/shell/scene_loader.h"
+#include "game/shell/scenes.h"
 #include "services/audio/audio_controller.h"
 
 void DressUp::Describe(engine::Fields<DressUp>& fields) {

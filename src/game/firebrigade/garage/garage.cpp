@@ -3,6 +3,7 @@
 #include "game/firebrigade/garage/animation_controller_garage.h"
 #include "game/firebrigade/garage/garage_map_controller.h"
 #include "game/shell/scene_loader.h"
+#include "game/shell/scenes.h"
 #include "services/audio/audio_controller.h"
 
 using namespace engine;

@@ -6,6 +6,7 @@
 #include "engine/tween/placement.h"
 #include "game/shell/level_progression.h"
 #include "game/shell/scene_loader.h"
+#include "game/shell/scenes.h"
 #include "services/ads/ads_manager.h"
 #include "services/audio/audio_controller.h"
 

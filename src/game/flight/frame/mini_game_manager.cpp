@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "game/flight/frame/mini_game.h"
+#include "game/shell/scenes.h"
 
 namespace QorStudio {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
 #include "game/flight/frame/params.h"
-#include "game/shell/scenes.h"
+#include "game/shell/scenes_fwd.h"
 
 namespace engine {
 class Camera;
@@ -47,7 +47,7 @@ class MiniGameManager : public engine::Component {
   bool m_DisableCamera = false;
   /// What is hidden of the main scene while the mini-game shows.
   Objects m_SceneObjects;
-  Qor::Scenes m_GameSceneName = Qor::Scenes::None;
+  Qor::Scenes m_GameSceneName{};
   bool m_IsOpened = false;
   bool m_IsInited = false;
   engine::Ref<engine::Scene> m_TempScene;

@@ -3,6 +3,7 @@
 #include "game/flight/garage/events_manager.h"
 #include "game/flight/transport_manager.h"
 #include "game/shell/scene_loader.h"
+#include "game/shell/scenes.h"
 #include "game/shell/selected_level.h"
 #include "services/ads/ads_manager.h"
 

@@ -5,7 +5,7 @@
 #include "engine/core/run.h"
 #include "engine/render/picture.h"
 #include "engine/scene/component.h"
-#include "game/shell/scenes.h"
+#include "game/shell/scenes_fwd.h"
 
 namespace engine::ui {
 class Image;
@@ -59,8 +59,8 @@ class GameController final : public engine::Component {
   engine::Ref<MiniGameManager> m_MiniGameStation;
   engine::Picture m_StationSkySprite, m_StationMountainSprite, m_StationIslandSprite;
   engine::Color m_StationWaterColor;
-  Qor::Scenes m_MiniGameScene = Qor::Scenes::None;
-  Qor::Scenes m_MainScene = Qor::Scenes::None;
+  Qor::Scenes m_MiniGameScene{};
+  Qor::Scenes m_MainScene{};
   engine::Ref<engine::Object> m_InGameUI;
   engine::Ref<engine::ui::Image> m_PickedAnimalsFillIcon, m_PickedWaterFillIcon;
   engine::Ref<engine::Object> m_IconTransform;

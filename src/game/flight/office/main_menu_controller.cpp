@@ -4,6 +4,7 @@
 #include "engine/scene/templates.h"
 #include "framework/core/utils.h"
 #include "game/shell/scene_loader.h"
+#include "game/shell/scenes.h"
 #include "services/audio/audio_controller.h"
 
 namespace QorStudio {

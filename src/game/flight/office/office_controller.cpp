@@ -10,6 +10,7 @@
 #include "game/flight/office/office_character.h"
 #include "game/flight/transport_manager.h"
 #include "game/shell/scene_loader.h"
+#include "game/shell/scenes.h"
 #include "game/shell/selected_level.h"
 #include "services/audio/audio_controller.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/run.h"
 #include "engine/scene/component.h"
-#include "game/shell/scenes.h"
+#include "game/shell/scenes_fwd.h"
 #include "services/audio/playing_sound.h"
 
 namespace engine {
@@ -26,7 +26,7 @@ class OfficeController final : public engine::Component {
     Qor::Scenes Scene() const { return m_Scene; }
     engine::Ref<engine::Object> TVAnimation() const { return m_TVAnimation; }
 
-    Qor::Scenes m_Scene = Qor::Scenes::None;
+    Qor::Scenes m_Scene{};
     /// Its picture in the news, hidden at first.
     engine::Ref<engine::Object> m_TVAnimation;
   };

@@ -14,6 +14,7 @@
 #include "game/flight/station/player_station.h"
 #include "game/flight/station/station_animal.h"
 #include "game/flight/transport_manager.h"
+#include "game/shell/scenes.h"
 #include "services/audio/audio_controller.h"
 
 namespace QorStudio {

@@ -7,7 +7,7 @@
 #include "engine/scene/spare_template.h"
 #include "engine/ui/pointer.h"
 #include "game/flight/frame/mini_game.h"
-#include "game/shell/scenes.h"
+#include "game/shell/scenes_fwd.h"
 
 namespace engine {
 class Sprite;
@@ -74,7 +74,7 @@ class MiniGameStation final : public MiniGame {
   std::vector<engine::Ref<engine::Sprite>> m_WaterSprites;
   std::array<engine::Ref<StationAnimal>, kAnimals> m_StationCharacters;
   std::vector<engine::Ref<engine::Object>> m_SunEclipseObjects;
-  Qor::Scenes m_MainScene = Qor::Scenes::None;
+  Qor::Scenes m_MainScene{};
   engine::Ref<engine::Object> m_StarIcon;
   std::vector<engine::Ref<engine::Object>> m_Stars;
   engine::Ref<engine::ui::Image> m_StarsFillImage;

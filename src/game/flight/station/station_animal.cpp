@@ -9,6 +9,7 @@
 #include "game/flight/custom_extensions.h"
 #include "game/flight/level/player.h"
 #include "game/flight/station/mini_game_station.h"
+#include "game/shell/scenes.h"
 #include "services/audio/audio_controller.h"
 
 namespace QorStudio {

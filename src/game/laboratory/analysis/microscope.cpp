@@ -9,6 +9,7 @@
 #include "game/laboratory/drift.h"
 #include "game/laboratory/game_mode.h"
 #include "game/laboratory/tutorial_controller.h"
+#include "game/shell/scenes.h"
 #include "services/audio/audio_controller.h"
 
 using namespace engine;

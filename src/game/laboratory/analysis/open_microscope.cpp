@@ -9,6 +9,7 @@
 #include "game/laboratory/drift.h"
 #include "game/laboratory/game_mode.h"
 #include "game/laboratory/tutorial_controller.h"
+#include "game/shell/scenes.h"
 #include "game/shell/selected_level.h"
 #include "game/shell/won_panel.h"
 #include "services/audio/audio_controller.h"

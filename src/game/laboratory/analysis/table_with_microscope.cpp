@@ -2,6 +2,7 @@
 
 #include "game/laboratory/buffer.h"
 #include "game/laboratory/cutscenes/staging.h"
+#include "game/shell/scenes.h"
 #include "services/audio/audio_controller.h"
 
 using namespace engine;

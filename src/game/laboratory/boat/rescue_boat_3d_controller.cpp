@@ -8,6 +8,7 @@
 #include "game/kit/fill_bar.h"
 #include "game/laboratory/boat/rescue_boat_3d_objects.h"
 #include "game/laboratory/boat/touch_controller.h"
+#include "game/shell/scenes.h"
 #include "game/shell/won_panel.h"
 #include "services/audio/audio_controller.h"
 

@@ -8,6 +8,7 @@
 #include "game/laboratory/boat/rescue_boat_obstacle.h"
 #include "game/laboratory/boat/rescue_boat_player.h"
 #include "game/laboratory/cutscenes/staging.h"
+#include "game/shell/scenes.h"
 
 using namespace engine;
 

@@ -3,6 +3,7 @@
 #include "engine/tween/placement.h"
 #include "game/kit/extensions.h"
 #include "game/laboratory/cutscenes/staging.h"
+#include "game/shell/scenes.h"
 #include "game/shell/selected_level.h"
 #include "services/audio/audio_controller.h"
 

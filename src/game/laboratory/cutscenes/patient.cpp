@@ -4,6 +4,7 @@
 #include "game/kit/extensions.h"
 #include "game/laboratory/buffer.h"
 #include "game/laboratory/patient_skin.h"
+#include "game/shell/scenes.h"
 #include "services/audio/audio_controller.h"
 
 using namespace engine;

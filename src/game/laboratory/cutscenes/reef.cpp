@@ -4,6 +4,7 @@
 
 #include "engine/tween/looks.h"
 #include "game/kit/extensions.h"
+#include "game/shell/scenes.h"
 #include "services/ads/ads_manager.h"
 #include "services/audio/audio_controller.h"
 

@@ -4,6 +4,7 @@
 #include "engine/render/sprite.h"
 #include "game/laboratory/buffer.h"
 #include "game/laboratory/cutscenes/staging.h"
+#include "game/shell/scenes_fwd.h"
 
 /// The base of cutscenes in which somebody rides the lift down to the sea, fills a glass and studies it.
 class ReefSamplingCutscene : public MedicineCutscene {
@@ -66,7 +67,7 @@ class CutsceneMedicineReefEndController final : public engine::Component {
   void OnBiankaEvent(const engine::Take& take, const std::string& event);
 
   engine::Ref<engine::Rig> m_Bianka;
-  Qor::Scenes m_NextScene = Qor::Scenes::None;
+  Qor::Scenes m_NextScene{};
   std::string m_Sound;
   std::string m_MedicineSlot, m_MedicineUpSlot;
   std::string m_MedicineAttachment, m_EmptyMedicineAttachment;

@@ -4,6 +4,7 @@
 #include "game/kit/extensions.h"
 #include "game/kit/transform_sorting.h"
 #include "game/laboratory/cutscenes/staging.h"
+#include "game/shell/scenes.h"
 #include "services/audio/audio_controller.h"
 
 using namespace engine;

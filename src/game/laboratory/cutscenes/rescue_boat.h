@@ -5,7 +5,7 @@
 
 #include "engine/rig/rig.h"
 #include "engine/tween/tween.h"
-#include "game/shell/scenes.h"
+#include "game/shell/scenes_fwd.h"
 
 namespace Deepmora {
 
@@ -19,7 +19,7 @@ class CutsceneRescueBoatStartController final : public engine::Component {
   void OnDestroy() override { engine::tween::KillAll(); }
   engine::Routine Perform();
 
-  Qor::Scenes m_NextScene = Qor::Scenes::None;
+  Qor::Scenes m_NextScene{};
 };
 
 }  // namespace Deepmora

@@ -2,6 +2,7 @@
 
 #include "engine/core/chance.h"
 #include "engine/tween/placement.h"
+#include "game/shell/scenes.h"
 #include "game/shell/won_panel.h"
 
 using namespace engine;

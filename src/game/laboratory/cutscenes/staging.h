@@ -7,6 +7,7 @@
 #include "engine/rig/rig.h"
 #include "engine/tween/tween.h"
 #include "game/shell/scene_loader.h"
+#include "game/shell/scenes_fwd.h"
 
 /// The moves that all cutscenes are made of. Their scripts are routines, which await what these answer with.
 namespace staging {
@@ -40,7 +41,7 @@ class LiftCutscene : public engine::Component {
   engine::Seconds RaiseLift();
 
   engine::Ref<engine::Rig> m_Ship;
-  Qor::Scenes m_NextScene = Qor::Scenes::None;
+  Qor::Scenes m_NextScene{};
   std::string m_ShipLiftUpAnimation, m_ShipLiftUpIdleAnimation, m_ShipLiftDownAnimation, m_ShipLiftDownIdleAnimation;
 };
 

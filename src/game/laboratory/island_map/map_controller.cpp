@@ -7,6 +7,7 @@
 #include "game/laboratory/island_map/map_game_button.h"
 #include "game/laboratory/zone_progress.h"
 #include "game/shell/scene_loader.h"
+#include "game/shell/scenes.h"
 #include "services/audio/audio_controller.h"
 
 namespace Deepmora {

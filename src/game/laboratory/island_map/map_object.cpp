@@ -4,6 +4,7 @@
 #include "framework/core/utils.h"
 #include "game/laboratory/island_map/map_controller.h"
 #include "game/laboratory/zone_progress.h"
+#include "game/shell/scenes.h"
 #include "services/audio/audio_controller.h"
 
 namespace Deepmora {

@@ -7,7 +7,7 @@
 #include "engine/render/picture.h"
 #include "engine/scene/component.h"
 #include "engine/ui/pointer.h"
-#include "game/shell/scenes.h"
+#include "game/shell/scenes_fwd.h"
 
 namespace Deepmora {
 
@@ -30,7 +30,7 @@ class MapObject : public engine::Component, public engine::ui::ClickTarget {
     engine::Vec2 position() const { return m_Position; }
 
    private:
-    Qor::Scenes m_GameScene = Qor::Scenes::None;
+    Qor::Scenes m_GameScene{};
     engine::Picture m_Icon;
     std::string m_Sound;
     engine::Vec2 m_Position;

@@ -7,6 +7,7 @@
 #include "game/laboratory/game_mode.h"
 #include "game/laboratory/laser/microbe_from_big_microscope.h"
 #include "game/laboratory/tutorial_controller.h"
+#include "game/shell/scenes.h"
 #include "game/shell/won_panel.h"
 #include "services/audio/audio_controller.h"
 

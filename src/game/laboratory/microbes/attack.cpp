@@ -10,6 +10,7 @@
 #include "game/kit/extensions.h"
 #include "game/laboratory/foto_bad_microbe.h"
 #include "game/laboratory/microbes/common.h"
+#include "game/shell/scenes.h"
 #include "game/shell/selected_level.h"
 #include "game/shell/won_panel.h"
 #include "services/audio/audio_controller.h"

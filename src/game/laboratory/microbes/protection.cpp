@@ -13,6 +13,7 @@
 #include "game/laboratory/microbes/good_microbe.h"
 #include "game/shell/next_level.h"
 #include "game/shell/scene_loader.h"
+#include "game/shell/scenes.h"
 #include "services/audio/audio_controller.h"
 
 namespace Deepmora {

@@ -4,6 +4,7 @@
 #include "game/laboratory/buffer.h"
 #include "game/laboratory/older/clips.h"
 #include "game/shell/scene_loader.h"
+#include "game/shell/scenes.h"
 #include "services/audio/audio_controller.h"
 
 using namespace engine;

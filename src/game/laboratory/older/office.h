@@ -5,7 +5,7 @@
 
 #include "engine/core/run.h"
 #include "engine/rig/rig.h"
-#include "game/shell/scenes.h"
+#include "game/shell/scenes_fwd.h"
 
 /// The office in which Nubba takes the call that sends him to the next of four games.
 class OfficePlaygroundController final : public engine::Component {
@@ -37,5 +37,5 @@ class SelectMiniGame final : public engine::Component {
   void Click(int number);
 
  private:
-  Qor::Scenes selectScene = Qor::Scenes::None;
+  Qor::Scenes selectScene{};
 };

@@ -7,6 +7,7 @@
 #include "game/firebrigade/shuffle.h"
 #include "game/laboratory/patient_skin.h"
 #include "game/laboratory/tutorial_controller.h"
+#include "game/shell/scenes.h"
 #include "game/shell/won_panel.h"
 #include "services/audio/audio_controller.h"
 

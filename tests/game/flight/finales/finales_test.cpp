@@ -1,4 +1,5 @@
 #include "tests/play/roads/flight/finales.h"
+#include "game/shell/scenes.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 #include "engine/tween/placement.h"
 #include "game/carservice/tires/older/tutorial_manager.h"
 #include "game/shell/scene_loader.h"
+#include "game/shell/scenes.h"
 
 namespace TireService {
 namespace {

@@ -6,6 +6,7 @@
 #include "engine/scene/templates.h"
 #include "engine/tween/tween.h"
 #include "game/flight/puzzles/finale.h"
+#include "game/shell/scenes.h"
 
 namespace QorStudio {
 namespace {

@@ -7,6 +7,7 @@
 #include "game/flight/puzzles/finale.h"
 #include "game/flight/transport_manager.h"
 #include "game/kit/get_screen.h"
+#include "game/shell/scenes.h"
 #include "services/ads/ads_manager.h"
 
 namespace QorStudio {

@@ -1,6 +1,7 @@
 #include "game/flight/puzzles/pipes/mini_game_refill_wires.h"
 
 #include "game/flight/puzzles/finale.h"
+#include "game/shell/scenes.h"
 
 namespace QorStudio {
 

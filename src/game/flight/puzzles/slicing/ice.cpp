@@ -4,6 +4,7 @@
 #include "framework/ui/get_screen.h"
 #include "game/flight/custom_extensions.h"
 #include "game/flight/puzzles/finale.h"
+#include "game/shell/scenes.h"
 
 namespace QorStudio {
 namespace {

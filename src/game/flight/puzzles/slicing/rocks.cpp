@@ -4,6 +4,7 @@
 #include "engine/tween/placement.h"
 #include "framework/core/utils.h"
 #include "game/flight/puzzles/finale.h"
+#include "game/shell/scenes.h"
 
 namespace QorStudio {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/ui/image.h"
 #include "game/flight/frame/mini_game.h"
 #include "game/flight/puzzles/slicing/slice_puzzle.h"
-#include "game/shell/scenes.h"
+#include "game/shell/scenes_fwd.h"
 #include "services/audio/playing_sound.h"
 
 namespace QorStudio {
@@ -47,7 +47,7 @@ class SliceRockManager final : public SlicePuzzle {
 
   std::vector<engine::Ref<engine::Object>> m_SpawnPoints;
   std::vector<engine::Ref<engine::Rig>> m_Conveyers;
-  Qor::Scenes m_EndScene = Qor::Scenes::None;
+  Qor::Scenes m_EndScene{};
   engine::Ref<engine::ui::Image> m_FillImage;
 
   Qor::PlayingSound m_ConveyerLeftSource, m_ConveyerRightSource;
