@@ -1,6 +1,15 @@
 #include "engine/core/math.h"
 
 namespace engine {
+namespace {
+
+constexpr int kTop = std::numeric_limits<int>::max(), kBottom = std::numeric_limits<int>::min();
+static_assert(AddClamped(kTop, 1) == kTop && AddClamped(kBottom, -1) == kBottom && AddClamped(kTop, kBottom) == -1);
+static_assert(AddClamped(5, -2) == 3 && AddClamped(-5, kTop) == kTop - 5);
+static_assert(TruncatedClamped(-2.7) == -2 && TruncatedClamped(2.7) == 2 && TruncatedClamped(1e300) == kTop);
+static_assert(TruncatedClamped(-1e300) == kBottom && TruncatedClamped(std::numeric_limits<double>::quiet_NaN()) == 0);
+
+}  // namespace
 
 Quat RotationOf(Vec3 angles) {
   const Vec3 radians = glm::radians(angles);

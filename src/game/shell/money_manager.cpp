@@ -44,6 +44,12 @@ void MoneyManager::MoneyInit() {
   moneyPanel->SetMoney(haveMoney);
 }
 
+void MoneyManager::TakeMoneyOut(int money) {
+  // In 64 bits, where even the most negative price can be negated.
+  const std::int64_t left = std::int64_t{haveMoney} - money;
+  SetAmount(static_cast<int>(Clamp(left, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
+}
+
 void MoneyManager::SetAmount(int money) {
   haveMoney = money;
   moneyPanel->SetMoney(haveMoney);

@@ -20,7 +20,7 @@ class MoneyManager final : public engine::Component {
   void RewardedVideoShow();
   void AddMoney(int money) { SetAmount(engine::AddClamped(haveMoney, money)); }
   /// It may go below 0: ask `CheckBuy` first.
-  void TakeMoneyOut(int money) { SetAmount(engine::AddClamped(haveMoney, -money)); }
+  void TakeMoneyOut(int money);
   bool CheckBuy(int price) const { return haveMoney >= price; }
   /// Warns for `time` real seconds that there is too little.
   void Alarm(float time);
