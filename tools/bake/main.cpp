@@ -9,9 +9,13 @@
 namespace {
 
 void List(const bake::Atlas& atlas) {
-  for (const auto& [id, at, patches] : atlas.index.entries) {
-    fmt::print("#{}: frame {:g} {:g} {:g} {:g}, pivot {:g} {:g}, page {}{}\n", id, at.corner.x, at.corner.y, at.size.x,
+  for (const auto& [id, at, patches, solid_patches] : atlas.index.entries) {
+    fmt::print("#{}: frame {:g} {:g} {:g} {:g}, pivot {:g} {:g}, page {}{}", id, at.corner.x, at.corner.y, at.size.x,
                at.size.y, at.pivot.x, at.pivot.y, at.page, at.opaque ? ", opaque" : "");
+    if (!patches.empty() || !solid_patches.empty()) {
+      fmt::print(", {} patches, {} of them opaque", patches.size() + solid_patches.size(), solid_patches.size());
+    }
+    fmt::print("\n");
   }
   for (int number = 0; const auto& page : atlas.index.pages) {
     fmt::print("page {}: {}x{}, {:.1f} MiB\n", number++, page.size.x, page.size.y, page.size.x * page.size.y / 262144.);

@@ -5,9 +5,14 @@
 namespace bake {
 namespace {
 
-constexpr int kCell = 48;
-constexpr int kSmallestPatchedArea = 400 * 400;
+constexpr int kCell = 16;
+/// How far, in texels of the full size, filtering the smallest level reads from where it samples: a texel and a half
+/// of that level.
+constexpr int kSmallestLevelReach = 3 << (engine::sheet::kSmallerLevels - 1);
+constexpr int kSmallestPatchedArea = 96 * 96;
 constexpr float kLargestPatchedShare = 0.85f;
+/// Opaque parts are worth cutting out of a picture that covers more than that, as what they hide need not be drawn.
+constexpr float kSmallestSolidShare = 0.25f;
 
 int AreaOf(glm::ivec2 size) { return size.x * size.y; }
 
@@ -21,23 +26,42 @@ bool AllTexels(const Raster& raster, Area area, Test test) {
   return true;
 }
 
-/// Counts what filtering can reach from inside the cell.
-bool HasInk(const Raster& raster, Area cell) {
-  return !AllTexels(raster, Grown(cell, engine::sheet::kPadding, raster.size), [](auto texel) { return texel == 0; });
+/// What a cell of a picture holds, as far as filtering at full size can reach from inside it.
+enum class Fill { Clear, Mixed, Solid };
+
+Fill FillOf(const Raster& raster, Area cell) {
+  if (AllTexels(raster, Grown(cell, kSmallestLevelReach, raster.size), [](auto texel) { return texel == 0; }))
+    return Fill::Clear;
+  // A texel beyond the edge repeats the edge, on the page as on the device.
+  return IsOpaque(raster, Grown(cell, 1, raster.size)) ? Fill::Solid : Fill::Mixed;
 }
 
-std::vector<Area> InkedRuns(const Raster& raster, int top) {
-  std::vector<Area> runs;
+/// Neighbouring cells of one row, of one fill each, Clear left out.
+std::vector<std::pair<Area, Fill>> RunsOf(const Raster& raster, int top) {
+  std::vector<std::pair<Area, Fill>> runs;
   for (int left = 0; left < raster.size.x; left += kCell) {
     const Area cell = Grown({{left, top}, {kCell, kCell}}, 0, raster.size);
-    if (!HasInk(raster, cell)) continue;
-    if (!runs.empty() && runs.back().corner.x + runs.back().size.x == left) {
-      runs.back().size.x += cell.size.x;
+    const Fill fill = FillOf(raster, cell);
+    if (fill == Fill::Clear) continue;
+    if (!runs.empty() && runs.back().second == fill && runs.back().first.corner.x + runs.back().first.size.x == left) {
+      runs.back().first.size.x += cell.size.x;
     } else {
-      runs.push_back(cell);
+      runs.push_back({cell, fill});
     }
   }
   return runs;
+}
+
+/// Joins each run to a patch of the same width that ends right above it.
+void Add(std::vector<Area>& patches, const Area& run) {
+  const auto above = std::ranges::find_if(patches, [&](const Area& patch) {
+    return patch.corner + glm::ivec2{0, patch.size.y} == run.corner && patch.size.x == run.size.x;
+  });
+  if (above == patches.end()) {
+    patches.push_back(run);
+  } else {
+    above->size.y += run.size.y;
+  }
 }
 
 }  // namespace
@@ -81,24 +105,21 @@ void Paste(const Raster& raster, Raster& page, glm::ivec2 corner, int padding) {
   }
 }
 
-std::vector<Area> PatchesOf(const Raster& raster) {
+Patches PatchesOf(const Raster& raster) {
   if (AreaOf(raster.size) < kSmallestPatchedArea) return {};
-  std::vector<Area> patches;
-  int covered = 0;
+  Patches patches;
+  int covered = 0, solid = 0;
   for (int top = 0; top < raster.size.y; top += kCell) {
-    for (const Area& run : InkedRuns(raster, top)) {
+    for (const auto& [run, fill] : RunsOf(raster, top)) {
       covered += AreaOf(run.size);
-      const auto above = std::ranges::find_if(patches, [&](const Area& patch) {
-        return patch.corner + glm::ivec2{0, patch.size.y} == run.corner && patch.size.x == run.size.x;
-      });
-      if (above == patches.end()) {
-        patches.push_back(run);
-      } else {
-        above->size.y += run.size.y;
-      }
+      if (fill == Fill::Solid) solid += AreaOf(run.size);
+      Add(fill == Fill::Solid ? patches.solid : patches.mixed, run);
     }
   }
-  if (static_cast<float>(covered) > kLargestPatchedShare * static_cast<float>(AreaOf(raster.size))) return {};
+  const float whole = static_cast<float>(AreaOf(raster.size));
+  if (static_cast<float>(covered) > kLargestPatchedShare * whole &&
+      static_cast<float>(solid) < kSmallestSolidShare * whole)
+    return {};
   return patches;
 }
 

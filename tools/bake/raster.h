@@ -30,7 +30,12 @@ Raster Cropped(const Raster& raster, Area area);
 /// Repeats the edge texels `padding` times outwards, so that filtering never picks up a neighbour.
 void Paste(const Raster& raster, Raster& page, glm::ivec2 corner, int padding);
 
-/// A few rectangles that cover the ink of a large, largely empty picture; otherwise none.
-std::vector<Area> PatchesOf(const Raster& raster);
+/// Rectangles that together cover the ink of a large picture that is largely empty or largely opaque; otherwise none.
+struct Patches {
+  std::vector<Area> mixed;
+  /// Opaque, as far as filtering at full size reaches from inside.
+  std::vector<Area> solid;
+};
+Patches PatchesOf(const Raster& raster);
 
 }  // namespace bake

@@ -57,7 +57,8 @@ class Rasteriser {
                                              .borders = borders,
                                              .pixels_per_unit = subject.pixels_per_unit,
                                              .opaque = IsOpaque(raster, {{}, raster.size})};
-    return {{subject.id, placement, PatchesOf(raster)}, std::move(raster)};
+    Patches patches = PatchesOf(raster);
+    return {{subject.id, placement, std::move(patches.mixed), std::move(patches.solid)}, std::move(raster)};
   }
 
  private:

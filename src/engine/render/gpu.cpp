@@ -1,10 +1,14 @@
 #include "engine/render/gpu.h"
 
 #include <GLES3/gl3.h>
+#include <sched.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <cstdlib>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "engine/render/sheet/sheet.h"
@@ -13,6 +17,9 @@ namespace engine {
 namespace {
 
 constexpr GLuint kPictureUnit = 0, kMaskUnit = 1;
+/// What one thread of the software rasteriser draws of the busiest frames in 12 ms: they paint about three screens,
+/// at some 13 ns a pixel.
+constexpr double kPixelsForEachThread = 250'000;
 
 GLuint MakeSampler(GLint shrinking_filter) {
   GLuint sampler = 0;
@@ -82,6 +89,14 @@ unsigned FeaturesOf(const Batcher::Batch& batch) {
 }
 
 }  // namespace
+
+void ChooseDrawingThreads(Pixels pixels) {
+  cpu_set_t usable;
+  const int cores = sched_getaffinity(0, sizeof usable, &usable) == 0 ? CPU_COUNT(&usable) : 1;
+  const double needed = std::ceil(static_cast<double>(pixels.x) * pixels.y / kPixelsForEachThread);
+  const int threads = std::clamp(static_cast<int>(needed), 1, std::max(cores, 1));
+  setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+}
 
 Gpu::Gpu() {
   if (!glGetString(GL_VERSION)) throw std::runtime_error("Drawing needs a current OpenGL ES 3 context");

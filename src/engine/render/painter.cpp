@@ -13,6 +13,14 @@ constexpr float kBackdropShare = 0.1f;
 /// At a sharp bend a line is at most this many times as wide as elsewhere.
 constexpr float kLongestMitre = 2;
 constexpr float kMostTilesASide = 256;
+/// The side of the device's tiles, in pixels.
+constexpr float kTile = 64;
+/// An opaque part is drawn apart only where it covers at least this many whole tiles.
+constexpr float kFewestHiddenTiles = 4;
+/// Texels of area to a pixel at which the device passes from one level to the next, and how near them it may choose
+/// either, as it sets up each triangle.
+constexpr std::array<float, 2> kLevelSteps{4, 16};
+constexpr float kUndecidedShare = 0.05f;
 
 Vec2 PointIn(const Box& box, Vec2 share) { return box.min * (1.f - share) + box.max * share; }
 Box PartOf(const Box& box, const Box& part) { return {PointIn(box, part.min), PointIn(box, part.max)}; }
@@ -21,6 +29,30 @@ Box Common(const Box& a, const Box& b) { return {glm::max(a.min, b.min), glm::mi
 bool HasArea(const Box& box) { return box.min.x < box.max.x && box.min.y < box.max.y; }
 float AreaOf(const Box& box) { return box.Size().x * box.Size().y; }
 float AreaOf(Vec2 a, Vec2 b, Vec2 c) { return std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / 2; }
+
+/// Of the part of a triangle that lies inside `box`.
+float AreaOf(std::array<Vec2, 3> triangle, const Box& box) {
+  std::vector<Vec2> polygon(triangle.begin(), triangle.end()), kept;
+  for (int axis = 0; axis < 2; ++axis) {
+    for (const float side : {-1.f, 1.f}) {
+      const float edge = side < 0 ? box.min[axis] : box.max[axis];
+      const auto inside = [&](Vec2 point) { return (point[axis] - edge) * side <= 0; };
+      kept.clear();
+      for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2 from = polygon[i], to = polygon[(i + 1) % polygon.size()];
+        if (inside(from)) kept.push_back(from);
+        if (inside(from) != inside(to)) kept.push_back(Mix(from, to, (edge - from[axis]) / (to[axis] - from[axis])));
+      }
+      std::swap(polygon, kept);
+    }
+  }
+  float twice = 0;
+  for (std::size_t i = 0; i < polygon.size(); ++i) {
+    const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+    twice += a.x * b.y - a.y * b.x;
+  }
+  return std::abs(twice) / 2;
+}
 
 /// Where the three slices of one axis begin and end, from 0 to 1.
 std::array<float, 4> Cuts(float low_border, float high_border, float length) {
@@ -75,21 +107,89 @@ void Painter::SetTransform(const Matrix& transform) {
 }
 
 void Painter::DrawPicture(const Picture& picture, const Box& box, Color color) {
-  // Patches meet corner to edge, which could leave pinholes between them when turned.
-  if (picture.Patches().empty() || !IsUpright()) {
-    StageRectangle(picture, box, kWhole, color);
-  } else {
+  StageRectangle(picture, box, kWhole, color);
+  DrawState state = StateFor(picture);
+  const Cost whole = StagedCost(state);
+  // Patches meet corner to edge, which could leave pinholes between them when turned. Near half size, and a quarter,
+  // the level read depends on the last bits of a triangle's set-up, which are not those of the whole.
+  const bool undecided =
+      std::ranges::any_of(kLevelSteps, [&](float step) { return std::abs(whole.shrink / step - 1) < kUndecidedShare; });
+  const bool patched = IsUpright() && !undecided && !(picture.Patches().empty() && picture.SolidPatches().empty());
+  const bool shrunken = whole.shrunken;
+  if (patched) {
+    Unstage();
     for (const Box& patch : picture.Patches()) StageRectangle(picture, PartOf(box, patch), patch, color);
   }
 
-  DrawState state = StateFor(picture);
-  if (picture.IsOpaque() && Premultiply(color) >> 24 == 255 && !state.mask) {
+  const bool hides = Premultiply(color) >> 24 == 255 && !state.mask;
+  if (picture.IsOpaque() && hides) {
     const Box view{{0, 0}, size_};
     const Box covered = Common(StagedBounds(), state.clip);
     if (HasArea(covered) && AreaOf(covered) >= kBackdropShare * AreaOf(view)) state.shading = Shading::Opaque;
     if (covered == view && IsUpright()) BeginView(world_to_clip_, Pixels(size_));  // it hides all that came before
   }
-  Submit(state);
+  Submit(state, shrunken);
+  if (!patched || picture.SolidPatches().empty()) return;
+
+  const bool apart = hides && !shrunken;
+  for (const Box& patch : picture.SolidPatches()) {
+    if (apart) {
+      DrawSolid(picture, PartOf(box, patch), patch, color, state);
+    } else {
+      StageRectangle(picture, PartOf(box, patch), patch, color);
+    }
+  }
+  Submit(state, shrunken);
+}
+
+// Without blending, the device drops all that was drawn before on a tile that one triangle covers whole. The two
+// triangles of a rectangle meet on a diagonal that crosses nearly every tile of a wide, low part, so the whole tiles
+// of one are drawn as a single larger triangle cut to them, and only the rest as rectangles.
+void Painter::DrawSolid(const Picture& picture, const Box& box, const Box& part, Color color, DrawState state) {
+  const Vec2 start = ToPixels(local_to_clip_ * Vec4(box.min, 0, 1)),
+             end = ToPixels(local_to_clip_ * Vec4(box.max, 0, 1));
+  const Box pixels{glm::min(start, end), glm::max(start, end)};
+  const Box tiles = Common(WholeTilesIn(pixels), state.clip);
+  if (!HasArea(tiles) || AreaOf(tiles) < kFewestHiddenTiles * kTile * kTile) {
+    return StageRectangle(picture, box, part, color);
+  }
+
+  // From 0 at `start` to 1 at `end`; exact at both, so that the rims meet their neighbours without a seam.
+  const auto share = [&](Vec2 pixel) { return (pixel - start) / (end - start); };
+  const auto stage = [&](const Box& piece) {
+    if (HasArea(piece)) {
+      const Box shares{share(piece.min), share(piece.max)};
+      StageRectangle(picture, PartOf(box, shares), PartOf(part, shares), color);
+    }
+  };
+  stage({pixels.min, {tiles.min.x, pixels.max.y}});
+  stage({{tiles.max.x, pixels.min.y}, pixels.max});
+  stage({{tiles.min.x, pixels.min.y}, {tiles.max.x, tiles.min.y}});
+  stage({{tiles.min.x, tiles.max.y}, {tiles.max.x, pixels.max.y}});
+
+  // The triangle is drawn on its own; the rims stay staged with the rest of the picture.
+  std::vector<GpuVertex> rims = std::move(staged_vertices_);
+  std::vector<std::uint16_t> rim_indices = std::move(staged_indices_);
+  Unstage();
+  const Box read = PartOf(ReadPlace(picture).second, part);
+  const std::uint32_t packed = Premultiply(color);
+  const Vec2 reach = 2.f * tiles.Size() + kTile;
+  for (const Vec2& corner : {tiles.min, tiles.min + Vec2{reach.x, 0}, tiles.min + Vec2{0, reach.y}}) {
+    staged_indices_.push_back(static_cast<std::uint16_t>(staged_vertices_.size()));
+    StageVertex({PointIn(box, share(corner)), 0}, PointIn(read, share(corner)), packed);
+  }
+  state.clip = tiles;
+  state.shading = Shading::Opaque;
+  Submit(state, false);
+  staged_vertices_ = std::move(rims);
+  staged_indices_ = std::move(rim_indices);
+}
+
+Box Painter::WholeTilesIn(const Box& pixels) const {
+  // Tiles are counted from the top of the view, pixels from its bottom.
+  const float top = size_.y;
+  return {{std::ceil(pixels.min.x / kTile) * kTile, top - std::floor((top - pixels.min.y) / kTile) * kTile},
+          {std::floor(pixels.max.x / kTile) * kTile, top - std::ceil((top - pixels.max.y) / kTile) * kTile}};
 }
 
 void Painter::DrawSliced(const Picture& picture, const Box& box, Color color, float border_scale) {
@@ -241,12 +341,12 @@ DrawState Painter::StateFor(const Picture& picture) const {
           .mask_uv = clip.mask_uv};
 }
 
-void Painter::Submit(DrawState state) {
+void Painter::Submit(DrawState state, std::optional<bool> shrunken) {
   const Box bounds = Common(StagedBounds(), state.clip);
   if (HasArea(bounds) &&
       std::ranges::any_of(staged_vertices_, [](const GpuVertex& vertex) { return vertex.color != 0; })) {
-    const Cost cost = StagedCost(state);
-    painted_pixels_ += cost.pixels;
+    Cost cost = StagedCost(state);
+    cost.shrunken = shrunken.value_or(cost.shrunken);
     batcher_.Add(state, bounds, cost.shrunken, staged_vertices_, staged_indices_);
   }
   Unstage();
@@ -287,10 +387,11 @@ Painter::Cost Painter::StagedCost(const DrawState& state) const {
     const auto corner = [&](std::size_t k) -> const GpuVertex& { return staged_vertices_[staged_indices_[i + k]]; };
     const Vec2 a = ToPixels(corner(0).position), b = ToPixels(corner(1).position), c = ToPixels(corner(2).position);
     const float pixels = AreaOf(a, b, c);
-    cost.shrunken |= can_shrink && AreaOf(corner(0).uv, corner(1).uv, corner(2).uv) * texels > 4 * pixels;
+    const float shrink = can_shrink ? AreaOf(corner(0).uv, corner(1).uv, corner(2).uv) * texels / pixels : 0;
+    cost.shrunken |= shrink > 4;
+    cost.shrink = std::max(cost.shrink, shrink);
     const Box bounds{glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))};
-    if (const Box seen = Common(bounds, state.clip); HasArea(seen))
-      cost.pixels += pixels * AreaOf(seen) / AreaOf(bounds);
+    if (HasArea(Common(bounds, state.clip))) cost.pixels += AreaOf({a, b, c}, state.clip);
   }
   return cost;
 }

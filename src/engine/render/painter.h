@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -78,6 +79,7 @@ class Painter {
   struct Cost {
     float pixels = 0;
     bool shrunken = false;
+    float shrink = 0;  ///< texels of area to a pixel, at most
   };
 
   Painter();
@@ -87,13 +89,17 @@ class Painter {
   /// `glyph` is a distance field, whose ink ends at the value `edge`.
   void DrawGlyph(const Picture& glyph, const Box& box, Color color, float edge);
 
+  /// Stages what `DrawPicture` draws of an opaque `part` (0 to 1) of a picture over `box`, and draws the rest.
+  void DrawSolid(const Picture& picture, const Box& box, const Box& part, Color color, DrawState state);
+  /// Of the device's tiles, those that lie wholly inside `pixels`.
+  Box WholeTilesIn(const Box& pixels) const;
   /// Stages the `part` (0 to 1) of a picture over `box`.
   void StageRectangle(const Picture& picture, const Box& box, const Box& part, Color color);
   /// `uv` is where in the texture that the device reads.
   void StageVertex(Vec3 position, Vec2 uv, std::uint32_t color);
   DrawState StateFor(const Picture& picture) const;
-  /// Passes on what is staged, unless it cannot be seen.
-  void Submit(DrawState state);
+  /// Passes on what is staged, unless it cannot be seen; whether it is drawn small is found unless given.
+  void Submit(DrawState state, std::optional<bool> shrunken = std::nullopt);
   void Unstage();
 
   std::uint32_t Premultiply(Color color) const;

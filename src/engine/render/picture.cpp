@@ -20,9 +20,9 @@ Box ShareOf(sheet::Area area, Pixels whole) {
   return {{first.x, last.y}, {last.x, first.y}};
 }
 
-std::vector<Box> PatchesOf(const sheet::Entry& entry) {
+std::vector<Box> PatchesOf(const sheet::Entry& entry, const std::vector<sheet::Area>& areas) {
   std::vector<Box> patches;
-  for (const sheet::Area& area : entry.patches) {
+  for (const sheet::Area& area : areas) {
     const auto [min, max] = ShareOf(area, entry.placement.texels.size);
     patches.push_back({{min.x, 1 - min.y}, {max.x, 1 - max.y}});
   }
@@ -90,9 +90,20 @@ std::vector<Picture> Picture::ReadSheet(std::string_view drawing) {
              .asset = page.get(),
              .uv = ShareOf(at.texels, page->Size()),
              .opaque = at.opaque,
-             .patches = PatchesOf(entry)});
+             .patches = PatchesOf(entry, entry.patches),
+             .solid_patches = PatchesOf(entry, entry.solid_patches)});
   }
   return pictures;
+}
+
+Picture Picture::WithoutPatches() const {
+  Picture whole;
+  if (!data_) return whole;
+  Data data = *data_;
+  data.patches.clear();
+  data.solid_patches.clear();
+  whole.data_ = std::make_shared<const Data>(std::move(data));
+  return whole;
 }
 
 const Picture::Data& Picture::Nothing() {

@@ -67,8 +67,13 @@ class Picture {
   /// `min` belongs to the bottom left corner, and may be the larger.
   const Box& Uv() const { return Info().uv; }
   bool IsOpaque() const { return Info().opaque; }
-  /// Parts, from 0 to 1, outside which it is clear. None when it is best drawn whole.
+  /// Parts, from 0 to 1, outside which it is clear, together with `SolidPatches`. None of either when it is best
+  /// drawn whole.
   std::span<const Box> Patches() const { return Info().patches; }
+  /// Parts that are opaque, and so far inside that filtering at full size reads nothing else; they overlap no patch.
+  std::span<const Box> SolidPatches() const { return Info().solid_patches; }
+  /// The same, always drawn whole: what its patches must look like.
+  Picture WithoutPatches() const;
 
  private:
   struct Data {
@@ -81,7 +86,7 @@ class Picture {
     Ref<Asset> asset;
     Box uv;
     bool opaque = false;
-    std::vector<Box> patches;
+    std::vector<Box> patches, solid_patches;
   };
 
   static std::vector<Picture> ReadSheet(std::string_view drawing);

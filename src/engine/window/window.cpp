@@ -19,6 +19,7 @@
 
 #include "engine/core/phase.h"
 #include "engine/core/screen.h"
+#include "engine/render/gpu.h"
 #include "engine/render/graphics.h"
 #include "engine/window/events.h"
 
@@ -88,6 +89,9 @@ SDL_Window* Open(const std::string& title, WindowMode mode) {
 
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (mode == WindowMode::Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_DisplayMode desktop{};
+  const bool whole_display = mode == WindowMode::Fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0;
+  ChooseDrawingThreads(whole_display ? Pixels{desktop.w, desktop.h} : screen::Size());
   SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screen::Width(),
                                         screen::Height(), flags);
   if (!window) Fail("cannot open a window with OpenGL ES 3");

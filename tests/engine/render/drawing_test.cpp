@@ -217,6 +217,35 @@ TEST_F(Drawing, APictureDrawnSmallMixesItsTexelsEvenlyOnEveryScene) {
   }
 }
 
+TEST_F(Drawing, APictureCutIntoPatchesLooksAsItDoesWhole) {
+  Show(R"({name: Ground, with: {Sprite: {fill: Plain, size: 4, color: "#00FF00"}}},
+          {name: Slab, with: {Sprite: {picture: render/slab#slab}}})");
+  const Ref<Sprite> slab = SpriteOf("Slab");
+  const Picture cut = slab->picture;
+  ASSERT_FALSE(cut.Patches().empty());
+  ASSERT_FALSE(cut.SolidPatches().empty());
+  // Drawn at full size and just above, at and just below half size, and small; on the pixel grid and off it.
+  for (const float scale : {1.f, 0.7f, 0.5f, 0.49f, 0.3f}) {
+    for (const Vec2& at : {Vec2{0, 0}, Vec2{0.0137f, -0.0291f}, Vec2{-0.61f, 0.37f}}) {
+      slab->GetObject().SetLocalScale(Vec3(scale));
+      slab->GetObject().SetLocalPosition(Vec3(at, 0));
+      slab->picture = cut;
+      const Bitmap patched = CaptureFrame();
+      slab->picture = cut.WithoutPatches();
+      const Bitmap whole = CaptureFrame();
+      int worst = 0;
+      for (int y = 0; y < whole.Size().y; ++y) {
+        for (int x = 0; x < whole.Size().x; ++x) {
+          const Color miss = patched.Get({x, y}) - whole.Get({x, y});
+          worst = std::max(worst, static_cast<int>(std::lround(255 * std::max({std::abs(miss.r), std::abs(miss.g),
+                                                                               std::abs(miss.b), std::abs(miss.a)}))));
+        }
+      }
+      EXPECT_LE(worst, 1) << "scale " << scale << " at " << at.x << ", " << at.y;
+    }
+  }
+}
+
 TEST_F(Drawing, LettersMadeAfterTheFontPageWasUploadedShowToo) {
   Show(R"({name: Text, at: [0, 1], with: {WorldText: {text: "<color=red>.</color>", size: 2}}})");
   EXPECT_TRUE(Shows({{{0, 1.03}, kBlack}}));

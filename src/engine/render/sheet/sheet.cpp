@@ -10,7 +10,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::uint32_t kSignature = 0x31'54'48'53;  // "SHT1"
+constexpr std::uint32_t kSignature = 0x32'54'48'53;  // "SHT2"
 constexpr std::uint32_t kLongestList = 1 << 16;
 constexpr int kLargestSide = 8192;
 constexpr int kCompressionLevel = 3;
@@ -75,8 +75,10 @@ void Transfer(Stream& stream, Index& index) {
     Placement& at = entry.placement;
     stream.Values(at.corner, at.size, at.pivot, at.origin, at.borders, at.pixels_per_unit, at.opaque, at.page,
                   at.texels);
-    stream.Length(entry.patches);
-    for (Area& patch : entry.patches) stream.Values(patch);
+    for (std::vector<Area>* patches : {&entry.patches, &entry.solid_patches}) {
+      stream.Length(*patches);
+      for (Area& patch : *patches) stream.Values(patch);
+    }
   }
 }
 

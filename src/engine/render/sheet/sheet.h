@@ -43,8 +43,11 @@ struct Placement {
 struct Entry {
   std::string id;  ///< empty for a whole drawing
   Placement placement;
-  /// Together they cover all that is not transparent. Empty when leaving the rest out is not worth it.
+  /// Together with `solid_patches` they cover all that is not transparent, and they do not overlap. Both are empty
+  /// when leaving the rest out is not worth it.
   std::vector<Area> patches;
+  /// Opaque, and so far inside that filtering at full size reads nothing else.
+  std::vector<Area> solid_patches;
 };
 
 struct Index {
