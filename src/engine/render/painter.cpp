@@ -32,23 +32,27 @@ float AreaOf(Vec2 a, Vec2 b, Vec2 c) { return std::abs((b.x - a.x) * (c.y - a.y)
 
 /// Of the part of a triangle that lies inside `box`.
 float AreaOf(std::array<Vec2, 3> triangle, const Box& box) {
-  std::vector<Vec2> polygon(triangle.begin(), triangle.end()), kept;
+  // Each side of the box cuts off at most one corner, which adds one.
+  std::array<Vec2, 8> polygon{}, kept{};
+  std::copy(triangle.begin(), triangle.end(), polygon.begin());
+  std::size_t count = 3;
   for (int axis = 0; axis < 2; ++axis) {
     for (const float side : {-1.f, 1.f}) {
       const float edge = side < 0 ? box.min[axis] : box.max[axis];
       const auto inside = [&](Vec2 point) { return (point[axis] - edge) * side <= 0; };
-      kept.clear();
-      for (std::size_t i = 0; i < polygon.size(); ++i) {
-        const Vec2 from = polygon[i], to = polygon[(i + 1) % polygon.size()];
-        if (inside(from)) kept.push_back(from);
-        if (inside(from) != inside(to)) kept.push_back(Mix(from, to, (edge - from[axis]) / (to[axis] - from[axis])));
+      std::size_t left = 0;
+      for (std::size_t i = 0; i < count; ++i) {
+        const Vec2 from = polygon[i], to = polygon[(i + 1) % count];
+        if (inside(from)) kept[left++] = from;
+        if (inside(from) != inside(to)) kept[left++] = Mix(from, to, (edge - from[axis]) / (to[axis] - from[axis]));
       }
       std::swap(polygon, kept);
+      count = left;
     }
   }
   float twice = 0;
-  for (std::size_t i = 0; i < polygon.size(); ++i) {
-    const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+  for (std::size_t i = 0; i < count; ++i) {
+    const Vec2 a = polygon[i], b = polygon[(i + 1) % count];
     twice += a.x * b.y - a.y * b.x;
   }
   return std::abs(twice) / 2;
@@ -168,9 +172,8 @@ void Painter::DrawSolid(const Picture& picture, const Box& box, const Box& part,
   stage({{tiles.min.x, tiles.max.y}, {tiles.max.x, pixels.max.y}});
 
   // The triangle is drawn on its own; the rims stay staged with the rest of the picture.
-  std::vector<GpuVertex> rims = std::move(staged_vertices_);
-  std::vector<std::uint16_t> rim_indices = std::move(staged_indices_);
-  Unstage();
+  std::swap(staged_vertices_, set_aside_vertices_);
+  std::swap(staged_indices_, set_aside_indices_);
   const Box read = PartOf(ReadPlace(picture).second, part);
   const std::uint32_t packed = Premultiply(color);
   const Vec2 reach = 2.f * tiles.Size() + kTile;
@@ -181,8 +184,8 @@ void Painter::DrawSolid(const Picture& picture, const Box& box, const Box& part,
   state.clip = tiles;
   state.shading = Shading::Opaque;
   Submit(state, false);
-  staged_vertices_ = std::move(rims);
-  staged_indices_ = std::move(rim_indices);
+  std::swap(staged_vertices_, set_aside_vertices_);
+  std::swap(staged_indices_, set_aside_indices_);
 }
 
 Box Painter::WholeTilesIn(const Box& pixels) const {

@@ -114,8 +114,8 @@ class Painter {
   Color tint_;
   Blend blend_ = Blend::Normal;
   std::vector<Clip> clips_;
-  std::vector<GpuVertex> staged_vertices_;
-  std::vector<std::uint16_t> staged_indices_;
+  std::vector<GpuVertex> staged_vertices_, set_aside_vertices_;
+  std::vector<std::uint16_t> staged_indices_, set_aside_indices_;
   Picture plain_, ridge_;
   float painted_pixels_ = 0;
 };
