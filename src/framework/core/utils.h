@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <ranges>
 #include <string>
@@ -74,6 +75,15 @@ class Utils {
     for (int n = count; n > 0; --n) std::iter_swap(items + (n - 1), items + engine::chance::Range(0, n));
   }
 
+  /// The games' own deal: each item in turn swaps places with any of them all. Not every order is equally likely,
+  /// but the fire brigade's and the laboratory's seeded runs rest on exactly these draws, so it stays as it is.
+  template <std::ranges::random_access_range List>
+  static void ShuffleEachWithAny(List& list) {
+    const auto items = std::ranges::begin(list);
+    const int count = static_cast<int>(std::ranges::size(list));
+    for (int n = 0; n < count; ++n) std::iter_swap(items + n, items + engine::chance::Range(0, count));
+  }
+
   /// Without `create_copy`, `list` itself is left in the new order too.
   template <std::ranges::random_access_range List>
   static List Shuffle(List& list, bool create_copy) {
@@ -89,6 +99,15 @@ class Utils {
   template <engine::NamedEnum E>
   static E ToEnum(std::string_view text, E fallback = {}) {
     return engine::ParseEnum<E>(text).value_or(fallback);
+  }
+
+  /// The smallest value greater than `value`; the smallest of all when there is none.
+  template <engine::NamedEnum E>
+  static E GetNextEnumValueOf(E value) {
+    std::vector<E> values = engine::ValuesOf<E>();
+    std::ranges::sort(values);
+    const auto next = std::ranges::upper_bound(values, value);
+    return next != values.end() ? *next : values.front();
   }
 
   template <class Set, engine::NamedEnum E>

@@ -20,6 +20,7 @@ using Toolbox = CoreFixture;
 
 ENGINE_ENUM(Fruit, int, Apple, Pear);
 ENGINE_ENUM(Tool, int, Saw, Drill);
+ENGINE_ENUM(Gear, int, Start, Low = 2, High = 5);
 
 TEST_F(Toolbox, ShufflingGivesEveryOrderAndMayLeaveTheOriginalAlone) {
   std::vector list{1, 2, 3};
@@ -28,6 +29,23 @@ TEST_F(Toolbox, ShufflingGivesEveryOrderAndMayLeaveTheOriginalAlone) {
   EXPECT_EQ(list, (std::vector{1, 2, 3}));
   EXPECT_EQ(seen.size(), 6u);
   for (const auto& [order, times] : seen) EXPECT_NEAR(times, 1000, 100);
+}
+
+TEST_F(Toolbox, TheGamesDealSwapsEachInTurnWithAnyOfThemAll) {
+  // Three items and three draws: 27 equally likely ways to six orders, so some orders come more often than others.
+  const std::map<std::vector<int>, int> ways{{{1, 2, 3}, 4}, {{1, 3, 2}, 5}, {{2, 1, 3}, 5},
+                                             {{2, 3, 1}, 5}, {{3, 1, 2}, 4}, {{3, 2, 1}, 4}};
+  std::map<std::vector<int>, int> seen;
+  for (int i = 0; i < 27000; ++i) {
+    engine::Dice ahead = engine::chance::TheDice();
+    std::vector list{1, 2, 3};
+    std::vector expected = list;
+    for (int& item : expected) std::swap(item, expected[static_cast<std::size_t>(ahead.Range(0, 3))]);
+    Utils::ShuffleEachWithAny(list);
+    ASSERT_EQ(list, expected) << "seeded runs depend on these very draws";
+    ++seen[list];
+  }
+  for (const auto& [order, times] : ways) EXPECT_NEAR(seen[order], times * 1000, 250);
 }
 
 TEST_F(Toolbox, APickGoesRoundToWhatFits) {
@@ -65,6 +83,9 @@ TEST_F(Toolbox, WeightsGiveTheChances) {
 TEST_F(Toolbox, TextsAndLists) {
   EXPECT_EQ(Utils::ToEnum<Fruit>("pear"), Fruit::Pear);
   EXPECT_EQ(Utils::ToEnum("plum", Fruit::Pear), Fruit::Pear);
+  EXPECT_EQ(Utils::GetNextEnumValueOf(Gear::Start), Gear::Low);
+  EXPECT_EQ(Utils::GetNextEnumValueOf(Gear::Low), Gear::High);
+  EXPECT_EQ(Utils::GetNextEnumValueOf(Gear::High), Gear::Start);
   EXPECT_EQ(Utils::UnencodeHtml("it&#39;s &amp; &#8;&#9"), "its &amp; &#9");
   EXPECT_EQ(Utils::ConvertToString(std::vector{7, 8}), "Length = 2\n0:\t7\n1:\t8\n");
   EXPECT_EQ(Utils::ConvertToString(std::map<std::string, int>{{"a", 1}}), "Length = 1\na:\t1\n");

@@ -72,7 +72,7 @@ void TireServiceController::Describe(engine::Fields<TireServiceController>& fiel
 }
 
 TireServiceController::Stages TireServiceController::GetNextEnumValueOf(Stages value) {
-  return value < Stages::End ? static_cast<Stages>(static_cast<int>(value) + 1) : Stages::Start;
+  return Qor::Utils::GetNextEnumValueOf(value);
 }
 
 // These listeners end with the director.

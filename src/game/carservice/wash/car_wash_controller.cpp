@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/tween/looks.h"
+#include "framework/core/utils.h"
 #include "game/shell/level_progression.h"
 #include "game/shell/scene_loader.h"
 #include "game/shell/scenes.h"
@@ -31,10 +32,7 @@ void CarWashController::Describe(engine::Fields<CarWashController>& fields) {
 }
 
 CarWashController::Stages CarWashController::GetNextEnumValueOf(Stages value) {
-  for (const Stages next : engine::ValuesOf<Stages>()) {
-    if (next > value) return next;
-  }
-  return Stages::Start;
+  return Qor::Utils::GetNextEnumValueOf(value);
 }
 
 void CarWashController::OnFirstFrame() {

@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/tween/tween.h"
 #include "framework/core/next_frame_call.h"
+#include "framework/core/utils.h"
 #include "game/firebrigade/dressup/dress_script.h"
 #include "game/firebrigade/dressup/nubba_controller.h"
 #include "game/firebrigade/garage/garage.h"
@@ -51,7 +52,7 @@ void DressUpController::Describe(Fields<DressUpController>& fields) {
 }
 
 DressUpController::Stages DressUpController::GetNextEnumValueOf(Stages value) {
-  return value == Stages::End ? Stages::Start : static_cast<Stages>(static_cast<int>(value) + 1);
+  return Qor::Utils::GetNextEnumValueOf(value);
 }
 
 void DressUpController::OnEnable() {

@@ -3,7 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/templates.h"
 #include "engine/tween/placement.h"
-#include "game/firebrigade/shuffle.h"
+#include "framework/core/utils.h"
 #include "game/firebrigade/visit_count.h"
 #include "services/audio/audio_controller.h"
 
@@ -99,17 +99,17 @@ std::vector<int>& FireLocation::SetCountPersonageAndFire(std::vector<int>& deck)
 }
 
 std::vector<int>& FireLocation::ShuffleInt(std::vector<int>& deck) {
-  Shuffle(SetCountPersonageAndFire(deck));
+  Qor::Utils::ShuffleEachWithAny(SetCountPersonageAndFire(deck));
   return deck;
 }
 
 std::vector<std::string>& FireLocation::ShuffleString(std::vector<std::string>& deck) {
-  Shuffle(deck);
+  Qor::Utils::ShuffleEachWithAny(deck);
   return deck;
 }
 
 std::vector<Color>& FireLocation::ShuffleColor(std::vector<Color>& deck) {
-  Shuffle(deck);
+  Qor::Utils::ShuffleEachWithAny(deck);
   return deck;
 }
 

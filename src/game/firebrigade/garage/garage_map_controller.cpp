@@ -2,8 +2,8 @@
 
 #include "engine/core/chance.h"
 #include "engine/tween/placement.h"
+#include "framework/core/utils.h"
 #include "game/firebrigade/garage/garage.h"
-#include "game/firebrigade/shuffle.h"
 #include "services/audio/audio_controller.h"
 
 using namespace engine;
@@ -53,7 +53,7 @@ void GarageMapController::Release() {
 }
 
 void GarageMapController::ShufflePoint() {
-  Shuffle(firePoints);
+  Qor::Utils::ShuffleEachWithAny(firePoints);
   for (int i = 0; i < std::ssize(firePoints); ++i) firePoints[i]->SetNumber(i);
 }
 

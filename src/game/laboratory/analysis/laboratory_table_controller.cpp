@@ -5,7 +5,7 @@
 #include "engine/core/clock.h"
 #include "engine/tween/looks.h"
 #include "engine/tween/placement.h"
-#include "game/firebrigade/shuffle.h"
+#include "framework/core/utils.h"
 #include "game/laboratory/cutscenes/staging.h"
 #include "game/laboratory/game_mode.h"
 #include "game/laboratory/tutorial_controller.h"
@@ -90,7 +90,7 @@ void LaboratoryTableController::DealColors() {
   for (int number = 0; testTubeColors.size() < bottles.size(); ++number) {
     if (number != Recipe().numberColor1 && number != Recipe().numberColor2) testTubeColors.push_back(number);
   }
-  Shuffle(testTubeColors);
+  Utils::ShuffleEachWithAny(testTubeColors);
   for (std::size_t i = 0; i < bottles.size(); ++i) {
     const int number = testTubeColors[i];
     bottles[i]->Init(colors.at(number), number);

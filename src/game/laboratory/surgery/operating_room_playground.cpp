@@ -4,7 +4,7 @@
 
 #include "engine/scene/templates.h"
 #include "engine/tween/placement.h"
-#include "game/firebrigade/shuffle.h"
+#include "framework/core/utils.h"
 #include "game/laboratory/patient_skin.h"
 #include "game/laboratory/tutorial_controller.h"
 #include "game/shell/scenes.h"
@@ -59,7 +59,7 @@ void OperatingRoomPlayground::OnFirstFrame() {
   DressAsPatient(*patient);
   arrayIndexes.resize(organs.size());
   std::iota(arrayIndexes.begin(), arrayIndexes.end(), 0);
-  Shuffle(arrayIndexes);
+  Utils::ShuffleEachWithAny(arrayIndexes);
   BeginTurn();
 }
 
