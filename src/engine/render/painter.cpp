@@ -350,6 +350,7 @@ void Painter::Submit(DrawState state, std::optional<bool> shrunken) {
       std::ranges::any_of(staged_vertices_, [](const GpuVertex& vertex) { return vertex.color != 0; })) {
     Cost cost = StagedCost(state);
     cost.shrunken = shrunken.value_or(cost.shrunken);
+    painted_pixels_ += cost.pixels;
     batcher_.Add(state, bounds, cost.shrunken, staged_vertices_, staged_indices_);
   }
   Unstage();

@@ -132,6 +132,8 @@ TEST_F(Drawing, ClearPartsAndWhatABackdropHidesAreNotPainted) {
   for (float angle = 0; angle < 360; angle += 10) {
     EXPECT_TRUE(Shows({{DirectionOf(angle) * 1.88f, kBlue}, {DirectionOf(angle), kGreen}}));
   }
+  // The backdrop covers the screen, and the hoop a little of it.
+  EXPECT_GT(LastDrawStatistics().overdraw, 1.05f);
   EXPECT_LT(LastDrawStatistics().overdraw, 1.5f);
   SpriteOf("Backdrop")->color.a = 0.5f;
   EXPECT_TRUE(Shows({{{0, 0}, {0.5, 1, 0.5, 1}}}));
