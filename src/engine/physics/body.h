@@ -52,6 +52,7 @@ class Body final : public Component {
 };
 
 /// A thing of mass 1 that is thrown in three dimensions and falls through everything.
+/// No shipped scene places it.
 class Projectile final : public Component {
  public:
   /// A force that lasts for one physics step.

@@ -44,6 +44,7 @@ class HingeJoint final : public Joint {
 };
 
 /// Keeps its anchor at a fixed distance from the other body.
+/// No shipped scene places it.
 class DistanceJoint final : public Joint {
  public:
   static void Describe(Fields<DistanceJoint>& fields);

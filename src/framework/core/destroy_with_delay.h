@@ -5,6 +5,7 @@
 namespace Qor {
 
 /// Destroys its object a while after an event list has called `OnStart`.
+/// No shipped scene places it.
 class DestroyWithDelay final : public engine::Component {
  public:
   static void Describe(engine::Fields<DestroyWithDelay>& fields) {

@@ -9,6 +9,7 @@
 namespace Qor {
 
 /// Opens a web page when clicked.
+/// No shipped scene places it.
 class OpenURL final : public PointerClickBase {
  public:
   static void Describe(engine::Fields<OpenURL>& fields);
@@ -21,6 +22,7 @@ class OpenURL final : public PointerClickBase {
 };
 
 /// Opens the privacy policy or the terms of use. Its object is switched off when the settings name no such page.
+/// No shipped scene places it.
 class OpenPolicyURL final : public PointerClickBase {
  public:
   static void Describe(engine::Fields<OpenPolicyURL>& fields);
@@ -35,6 +37,7 @@ class OpenPolicyURL final : public PointerClickBase {
 };
 
 /// Lets an area with links out of the app hide while another overlay is on top.
+/// No shipped scene places it.
 class ExternalLinkComponent final : public engine::Component, public IOrderedView {
  public:
   static void Describe(engine::Fields<ExternalLinkComponent>& fields);

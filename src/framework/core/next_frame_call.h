@@ -21,6 +21,7 @@ class NextFrameCall : public AgentObject<NextFrameCall> {
   void RunQueued();
 };
 
+/// No shipped scene places it.
 class MainThreadDispatcher final : public NextFrameCall {
  public:
   static void Enqueue(engine::Callback<> action) { Add(std::move(action)); }

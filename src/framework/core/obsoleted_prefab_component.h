@@ -7,6 +7,7 @@
 namespace Qor {
 
 /// Marks a template that must no longer be used: each use logs an error and switches itself off.
+/// No shipped scene places it.
 class ObsoletedPrefabComponent final : public engine::Component {
  public:
   static void Describe(engine::Fields<ObsoletedPrefabComponent>& fields);

@@ -18,6 +18,7 @@ class PauseButton final : public ButtonClickHandler {
   bool pause = false;  // false makes it a button that resumes
 };
 
+/// No shipped scene places it.
 class PauseToggleButton final : public ButtonClickHandler {
  private:
   void OnButtonClick() override { PauseManager::TogglePause(); }

@@ -9,6 +9,7 @@
 namespace Qor {
 
 /// Steps through the device's quality levels. A choice is stored at once, and takes effect when the menu closes.
+/// No shipped scene places it.
 class QualitySettingsMenu : public engine::Component {
  public:
   static constexpr std::string_view settingLevelPref = "QualitySettingsLevel";

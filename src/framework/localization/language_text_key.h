@@ -19,6 +19,7 @@ class LanguageTextKey final : public LocalizedView {
 };
 
 /// The older form, for a fixed set of keys.
+/// No shipped scene places it.
 class LanguageText final : public LocalizedView {
  public:
   ENGINE_MEMBER_ENUM(AliasNames, int, play_btn);

@@ -22,6 +22,7 @@ class LoadingIndicator final : public engine::Component {
 };
 
 /// Writes the same as a percentage into its object's text.
+/// No shipped scene places it.
 class LoadingPercent final : public engine::Component {
  private:
   void OnWake() override;
@@ -33,6 +34,7 @@ class LoadingPercent final : public engine::Component {
 };
 
 /// Stretches its object's rectangle over that share of its parent's width.
+/// No shipped scene places it.
 class LoadingProgressRect final : public engine::Component {
  private:
   void OnWake() override;

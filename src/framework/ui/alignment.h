@@ -38,6 +38,7 @@ class Alignment final : public engine::Component {
 };
 
 /// The same for the part of the screen that no notch covers.
+/// No shipped scene places it.
 class SafeAreaAlignment final : public engine::Component {
  public:
   ENGINE_MEMBER_ENUM(vAlignment, int, none, top, center, bottom);

@@ -5,6 +5,7 @@
 namespace Qor {
 
 /// For a full-screen graphic: tells everybody when it comes and goes, and when it is tapped.
+/// No shipped scene places it.
 class CanvasBlocker : public engine::Component, public engine::ui::ClickTarget {
  public:
   static engine::Event<bool>& OnCanvasLocked();

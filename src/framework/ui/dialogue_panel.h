@@ -58,6 +58,7 @@ class DialoguePanel : public engine::Component, public IOrderedView {
 };
 
 /// An older name; new scenes use `DialoguePanel`.
+/// No shipped scene places it.
 class SettingsPanel final : public DialoguePanel {
  public:
   engine::Event<bool>& OnSettingsShown() { return OnVisibleChanged; }

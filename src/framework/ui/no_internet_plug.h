@@ -5,6 +5,7 @@
 namespace Qor {
 
 /// Shows `plug` while the device is offline, looking once a second.
+/// No shipped scene places it.
 class NoInternetPlug final : public engine::Component, public engine::ui::PressTarget {
  public:
   static void Describe(engine::Fields<NoInternetPlug>& fields);

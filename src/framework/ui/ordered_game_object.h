@@ -6,6 +6,7 @@
 namespace Qor {
 
 /// Puts its object on top of the ordered views when it is switched on, and switches it off while it is covered.
+/// No shipped scene places it.
 class OrderedGameObject final : public engine::Component, public IOrderedView {
  public:
   static void Describe(engine::Fields<OrderedGameObject>& fields);

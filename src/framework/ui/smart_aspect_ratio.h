@@ -7,6 +7,7 @@
 namespace Qor {
 
 /// Corrects the size of its object's camera for the shape of the screen, once, on waking.
+/// No shipped scene places it.
 class SmartAspectRatio final : public engine::Component {
  public:
   struct Aspect {

@@ -12,6 +12,7 @@ class Text;
 }
 
 /// Shows the player's money, and counts it up with a small party.
+/// No shipped scene places it.
 class Counter final : public engine::Component {
  public:
   static void Describe(engine::Fields<Counter>& fields);

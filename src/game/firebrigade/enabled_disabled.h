@@ -6,6 +6,7 @@
 #include "engine/scene/component.h"
 
 /// Tells whoever listens that an object which carries it has been switched on or off.
+/// No shipped scene places it.
 class EnabledDisabled final : public engine::Component {
  public:
   static engine::Event<>& OnEventEnable() { return *on_enable; }

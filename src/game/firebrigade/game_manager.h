@@ -62,6 +62,7 @@ class GameManager final : public engine::Component, public Qor::ADS::IBannerLayo
   std::vector<Scenes> not_allowed_small_banner{Scenes::Fire, Scenes::Maps, Scenes::Garage, Scenes::DressUp};
 };
 
+/// No shipped scene places it.
 class SceneLoaderWrapper final : public engine::Component {
  public:
   static void SwitchToScene(GameManager::Scenes layout) { GameManager::Instance->LayoutTransition(layout); }

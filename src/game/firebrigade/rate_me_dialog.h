@@ -6,6 +6,7 @@
 #include "engine/scene/component.h"
 
 /// A plain panel that asks for a rating until the player has agreed once. Its buttons call its operations.
+/// No shipped scene places it.
 class RateMeDialog final : public engine::Component {
  public:
   static inline engine::StaticRef<RateMeDialog> Instance;

@@ -12,6 +12,7 @@ class Rig;
 namespace QorStudio {
 
 /// A rig that acts out a click before it passes that on.
+/// No shipped scene places it.
 class AnimationButton final : public engine::Component {
  public:
   static void Describe(engine::Fields<AnimationButton>& fields);

@@ -44,6 +44,7 @@ class AspectManager {
 };
 
 /// Hides its object on screens of any other class.
+/// No shipped scene places it.
 class AspectObject final : public engine::Component {
  public:
   static void Describe(engine::Fields<AspectObject>& fields);
@@ -55,6 +56,7 @@ class AspectObject final : public engine::Component {
 };
 
 /// Makes its calls on waking, on screens of its class.
+/// No shipped scene places it.
 class AspectAction final : public engine::Component {
  public:
   static void Describe(engine::Fields<AspectAction>& fields);
@@ -67,6 +69,7 @@ class AspectAction final : public engine::Component {
 };
 
 /// Gives the camera beside it a size for the screen's class.
+/// No shipped scene places it.
 class AspectCamera final : public engine::Component {
  public:
   struct AspectCameraOverrides {

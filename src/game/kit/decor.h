@@ -6,6 +6,7 @@
 #include "engine/render/renderer.h"
 
 /// Drifts across a canvas, and comes again from the left.
+/// No shipped scene places it.
 class CloudMovement final : public engine::Component {
  public:
   static void Describe(engine::Fields<CloudMovement>& fields);
@@ -20,6 +21,7 @@ class CloudMovement final : public engine::Component {
 };
 
 /// Turns slowly about the world's up axis.
+/// No shipped scene places it.
 class GroundRotate final : public engine::Component {
  private:
   void OnFrame() override;
@@ -33,6 +35,7 @@ class DecorAbstract : public engine::Component {
   engine::Ref<engine::Renderer> singleRenderer;
 };
 
+/// No shipped scene places it.
 class DecorMoveBy final : public DecorAbstract {
  public:
   static void Describe(engine::Fields<DecorMoveBy>& fields);
@@ -43,6 +46,7 @@ class DecorMoveBy final : public DecorAbstract {
   engine::Vec3 moveby{0};  // units a second, along its own axes
 };
 
+/// No shipped scene places it.
 class DecorRotate final : public DecorAbstract {
  public:
   static void Describe(engine::Fields<DecorRotate>& fields);
@@ -53,6 +57,7 @@ class DecorRotate final : public DecorAbstract {
   engine::Vec3 rotation{0};  // degrees a second, about its own axes
 };
 
+/// No shipped scene places it.
 class DecorFlyOutGUI final : public DecorAbstract {
  public:
   static void Describe(engine::Fields<DecorFlyOutGUI>& fields);
@@ -65,6 +70,7 @@ class DecorFlyOutGUI final : public DecorAbstract {
 };
 
 /// Only holds a list of effects.
+/// No shipped scene places it.
 class FXBlock final : public engine::Component {
  public:
   static void Describe(engine::Fields<FXBlock>& fields);
@@ -73,6 +79,7 @@ class FXBlock final : public engine::Component {
 };
 
 /// For trying things out: a key throws a copy of something with a `Projectile` into the air.
+/// No shipped scene places it.
 class Spawn final : public engine::Component {
  public:
   static void Describe(engine::Fields<Spawn>& fields);
@@ -85,4 +92,5 @@ class Spawn final : public engine::Component {
 };
 
 /// Does nothing.
+/// No shipped scene places it.
 class NewBehaviourScript final : public engine::Component {};

@@ -31,6 +31,7 @@ class TestBtn final : public engine::Component {
 };
 
 /// Switches the animator of whichever of its kind last ran `Init`.
+/// No shipped scene places it.
 class InterfaceAnimationController final : public engine::Component {
  public:
   static void Describe(engine::Fields<InterfaceAnimationController>& fields);

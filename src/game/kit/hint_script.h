@@ -70,6 +70,7 @@ class HintScript final : public engine::Component {
 };
 
 /// Gives its object a wobble each time it appears.
+/// No shipped scene places it.
 class ShakeHint final : public engine::Component {
  private:
   void OnEnable() override;

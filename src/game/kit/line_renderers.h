@@ -6,6 +6,7 @@
 #include "engine/render/line.h"
 
 /// Draws the links of a chain as one smooth line, and destroys its object once that has no children left.
+/// No shipped scene places it.
 class UseLineRenderer final : public engine::Component {
  public:
   static void Describe(engine::Fields<UseLineRenderer>& fields);
@@ -28,6 +29,7 @@ class UseLineRenderer final : public engine::Component {
 };
 
 /// Straight lines between pairs of objects, like the bands of a sling.
+/// No shipped scene places it.
 class SlingRenderer final : public engine::Component {
  public:
   static void Describe(engine::Fields<SlingRenderer>& fields);

@@ -10,12 +10,14 @@ class LoopObject3D : public engine::Component {
 };
 
 /// One that does not come again.
+/// No shipped scene places it.
 class LoopObject3DDisable final : public LoopObject3D {
  public:
   void Reposition() override { GetObject().SetActive(false); }
 };
 
 /// A tile that lies along z, and comes again behind the last of its siblings.
+/// No shipped scene places it.
 class LoopObject3DSprite final : public LoopObject3D {
  public:
   void Reposition() override;
@@ -27,6 +29,7 @@ class LoopObject3DSprite final : public LoopObject3D {
 };
 
 /// Beside a `VolumeCollider` behind the view. It sends round whatever enters that is tagged "LoopObject" or "Obstacle".
+/// No shipped scene places it.
 class Looper3D final : public engine::Component, public engine::OverlapListener {
  private:
   void OnOverlapBegin(engine::Collider& other) override;

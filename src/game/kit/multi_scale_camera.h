@@ -3,6 +3,7 @@
 #include "engine/scene/component.h"
 
 /// Sizes the main camera, once, for a scene that was laid out at a certain resolution.
+/// No shipped scene places it.
 class MultiScaleCamera final : public engine::Component {
  public:
   ENGINE_MEMBER_ENUM(ScalePolicy, int, SHOW_ALL, EXACT_FIT, FIXED_WIDTH, FIXED_HEIGHT, NO_BORDER, STRETCH);

@@ -22,6 +22,7 @@ class Outline final : public engine::Component {
 };
 
 /// The same, but on whenever it is enabled.
+/// No shipped scene places it.
 class outline_res final : public engine::Component {
  public:
   static void Describe(engine::Fields<outline_res>& fields);

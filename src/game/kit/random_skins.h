@@ -6,6 +6,7 @@
 #include "engine/rig/rig.h"
 
 /// Makes the rig beside it differ from its twins, and then removes itself.
+/// No shipped scene places it.
 class RandomSkeletonAnimation final : public engine::Component {
  public:
   static void Describe(engine::Fields<RandomSkeletonAnimation>& fields);
@@ -21,6 +22,7 @@ class RandomSkeletonAnimation final : public engine::Component {
 };
 
 /// Dresses a group of like rigs so that no two share a skin, and none wears the default one.
+/// No shipped scene places it.
 class SkeletonsRandomSkinsController final : public engine::Component {
  public:
   static void Describe(engine::Fields<SkeletonsRandomSkinsController>& fields);

@@ -3,6 +3,7 @@
 #include "engine/scene/actions.h"
 
 /// Makes its calls after a while, once or again and again.
+/// No shipped scene places it.
 class TimedEventCaller final : public engine::Component {
  public:
   static void Describe(engine::Fields<TimedEventCaller>& fields);
@@ -17,6 +18,7 @@ class TimedEventCaller final : public engine::Component {
 };
 
 /// Destroys its object some real time after it woke. The time scale does not hold that up, but the pause menu does.
+/// No shipped scene places it.
 class AutoDestroy final : public engine::Component {
  public:
   static void Describe(engine::Fields<AutoDestroy>& fields);
@@ -28,6 +30,7 @@ class AutoDestroy final : public engine::Component {
 };
 
 /// Destroys its object some game time after its first frame.
+/// No shipped scene places it.
 class DedTime final : public engine::Component {
  public:
   static void Describe(engine::Fields<DedTime>& fields);

@@ -5,6 +5,7 @@
 #include "game/shell/scenes_fwd.h"
 
 /// A choice of difficulty, for a button to call.
+/// No shipped scene places it.
 class GameMode final : public engine::Component {
  public:
   static void Describe(engine::Fields<GameMode>& fields);

@@ -11,6 +11,7 @@ class Button;
 }
 
 /// The stored coins, which rewarded videos earn. A scene binds its operations to controls.
+/// No shipped scene places it.
 class MoneyManager final : public engine::Component {
  public:
   static inline engine::StaticRef<MoneyManager> Instance;

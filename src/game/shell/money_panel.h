@@ -9,6 +9,7 @@ class Text;
 }
 
 /// Shows an amount of coins, counting up or down to it.
+/// No shipped scene places it.
 class MoneyPanel final : public engine::Component {
  public:
   static inline engine::StaticRef<MoneyPanel> Instance;

@@ -4,6 +4,7 @@
 #include "services/ads/ads_manager.h"
 
 /// Lets a control move the banner, until the next fade.
+/// No shipped scene places it.
 class MoveBanner final : public engine::Component {
  public:
   static void Describe(engine::Fields<MoveBanner>& fields) {

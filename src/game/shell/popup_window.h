@@ -46,6 +46,7 @@ class PopupWindow : public engine::Component {
 };
 
 /// A window whose three buttons do what the scene binds to them.
+/// No shipped scene places it.
 class WonPopupWindow final : public PopupWindow {
  public:
   static inline engine::StaticRef<WonPopupWindow> instance;

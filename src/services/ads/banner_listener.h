@@ -29,6 +29,7 @@ class BannerListener : public engine::Component {
 };
 
 /// Keeps its box collider under the banner, so that touches there don't reach the scene.
+/// No shipped scene places it.
 class BannerPannelCollider final : public BannerListener {
  public:
   static void Describe(engine::Fields<BannerPannelCollider>& fields);

@@ -45,6 +45,7 @@ class BundleLoadingProgress : public BundleBehaviour {
 };
 
 /// Puts a picture from a pack into the image of its object, if the pack is loaded and has it.
+/// No shipped scene places it.
 class ImageFromBundle final : public BundleBehaviour {
  public:
   static void Describe(engine::Fields<ImageFromBundle>& fields);
@@ -63,6 +64,7 @@ class ImageFromBundle final : public BundleBehaviour {
 };
 
 /// The first click fetches the newest packs and reloads the scene.
+/// No shipped scene places it.
 class UpdateAssetBundlesButton final : public BundleBehaviour, public engine::ui::ClickTarget {
  private:
   void Init() override { valid = true; }

@@ -6,6 +6,7 @@
 namespace engine {
 
 /// The ad service's own way to place the banner: it is on for as long as this runs.
+/// No shipped scene places it.
 class SceneBanner final : public Component {
  public:
   static void Describe(Fields<SceneBanner>& fields) { fields.Add("position", &SceneBanner::position_); }

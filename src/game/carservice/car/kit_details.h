@@ -6,6 +6,7 @@
 #include "engine/scene/component.h"
 
 /// The pictures of the spare body parts that fit one car.
+/// No shipped scene places it.
 class KitDetails final : public engine::Component {
  public:
   static void Describe(engine::Fields<KitDetails>& fields) {

@@ -5,6 +5,7 @@
 #include "game/carservice/car/car_base.h"
 
 /// For trying out a car's rig: it rides on the spot with a broken front wheel, which the A key puts on again.
+/// No shipped scene places it.
 class TestCar : public engine::Component {
  public:
   static void Describe(engine::Fields<TestCar>& fields) { fields.Required("carAnimation", &TestCar::carAnimation); }

@@ -74,6 +74,7 @@ class Car final : public RepairableCar {
 }  // namespace Workshop
 
 /// A workshop car whose body is a second rig.
+/// No shipped scene places it.
 class CarWorkshop final : public RepairableCar {
  public:
   static void Describe(engine::Fields<CarWorkshop>& fields);

@@ -5,6 +5,7 @@
 class MaskCarWash;
 
 /// A sponge. While it is held, the mask that was started last can be rubbed.
+/// No shipped scene places it.
 class FloorCloth final : public SpriteTouchHandler {
  public:
   static void Describe(engine::Fields<FloorCloth>& fields);

@@ -7,6 +7,7 @@
 #include "game/firebrigade/input_base.h"
 
 /// Dust over the whole screen. It takes no touches and has no fade, so it never comes to be shown.
+/// No shipped scene places it.
 class MaskCamera final : public InputBase, public DustMask {
  public:
   static inline engine::StaticRef<MaskCamera> Instance;
@@ -22,6 +23,7 @@ class MaskCamera final : public InputBase, public DustMask {
 };
 
 /// A level that consists of a `MaskCamera`.
+/// No shipped scene places it.
 class Cleaning final : public engine::Component {
  public:
   static inline engine::StaticRef<Cleaning> Instance;

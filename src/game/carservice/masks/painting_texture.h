@@ -7,6 +7,7 @@
 
 /// Lets the finger paint over a sprite's own pixels, or with a clear colour rub them out. The sprite needs a collider,
 /// and its pivot in its middle. Call `CreateNewTexture`, then `StartPainting`.
+/// No shipped scene places it.
 class PaintingTexture final : public engine::Component, public engine::PressListener {
  public:
   static void Describe(engine::Fields<PaintingTexture>& fields);

@@ -32,6 +32,7 @@ class RubbedMask : public engine::Component, public DustMask {
 };
 
 /// Rubbed only while a tool says so.
+/// No shipped scene places it.
 class MaskCarWash final : public RubbedMask {
  public:
   ENGINE_MEMBER_ENUM(maskType, int, dirt, foam);
@@ -63,6 +64,7 @@ class MaskCarWash final : public RubbedMask {
 };
 
 /// Rubbed with the bare finger.
+/// No shipped scene places it.
 class MaskAlpha final : public RubbedMask {
  public:
   MaskAlpha() : RubbedMask(0) {}

@@ -7,6 +7,7 @@
 #include "services/audio/playing_sound.h"
 
 /// Lets an animator's clip tell a `Screwdriver` when its motor runs.
+/// No shipped scene places it.
 class ScrewdriverHelper final : public engine::Component {
  public:
   static void Describe(engine::Fields<ScrewdriverHelper>& fields);
@@ -18,6 +19,7 @@ class ScrewdriverHelper final : public engine::Component {
 };
 
 /// A power tool that flies to a bolt and works for as long as its clip says.
+/// No shipped scene places it.
 class Screwdriver final : public engine::Component {
  public:
   static void Describe(engine::Fields<Screwdriver>& fields);
@@ -46,6 +48,7 @@ class Screwdriver final : public engine::Component {
 };
 
 /// A power tool that the player brings to a bolt and holds there.
+/// No shipped scene places it.
 class Screwdriver_2 final : public engine::Component {
  public:
   static void Describe(engine::Fields<Screwdriver_2>& fields);

@@ -4,6 +4,7 @@
 #include "engine/tween/tween.h"
 
 /// A sprite that is unseen until it is told to fade in and out.
+/// No shipped scene places it.
 class Blinking final : public engine::Component {
  public:
   static void Describe(engine::Fields<Blinking>& fields);

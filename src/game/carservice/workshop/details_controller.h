@@ -8,6 +8,7 @@ class Collider;
 }
 
 /// One body part of the customer's car. It takes a drag only once it has been sent home or made ready.
+/// No shipped scene places it.
 class DetailsController final : public SpriteTouchHandler {
  public:
   static void Describe(engine::Fields<DetailsController>& fields);
@@ -44,6 +45,7 @@ class DetailsController final : public SpriteTouchHandler {
 };
 
 /// The new body part under the finger.
+/// No shipped scene places it.
 class NewDetailController final : public SpriteTouchHandler {
  public:
   void StartDrag() { StartFollowFinger(); }

@@ -7,6 +7,7 @@
 #include "services/audio/playing_sound.h"
 
 /// A siren that sounds from its first frame, on an image whose button switches it off and on.
+/// No shipped scene places it.
 class AlarmBtnController final : public engine::Component {
  public:
   static void Describe(engine::Fields<AlarmBtnController>& fields);

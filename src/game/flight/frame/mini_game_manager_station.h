@@ -31,6 +31,7 @@ class MiniGameManagerStation final : public MiniGameManager {
 };
 
 /// A host that only fades from one scene to the other.
+/// No shipped scene places it.
 class MiniGameManagerMain final : public MiniGameManager {
  public:
   static void Describe(engine::Fields<MiniGameManagerMain>& fields);

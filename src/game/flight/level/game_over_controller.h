@@ -12,6 +12,7 @@ class Text;
 namespace QorStudio {
 
 /// A closing panel with medals and counts. Its routines run in real time, since it stops the game.
+/// No shipped scene places it.
 class GameOverController final : public engine::Component {
  public:
   // The least result that earns each medal.

@@ -8,6 +8,7 @@
 namespace QorStudio {
 
 /// A menu for the flight game on its own: a backdrop picked by chance, music, and an invitation now and then.
+/// No shipped scene places it.
 class MainMenuController final : public engine::Component {
  public:
   static void Describe(engine::Fields<MainMenuController>& fields);

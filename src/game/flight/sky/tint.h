@@ -52,6 +52,7 @@ class SkeletonAnimationColorObject final : public ColorObject {
   engine::Color& Target() const override;
 };
 
+/// No shipped scene places it.
 class ImageColorObject final : public ColorObject {
   engine::Color& Target() const override;
 };

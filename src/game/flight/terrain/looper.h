@@ -36,6 +36,7 @@ class LoopObjectSprite final : public LoopObject {
 };
 
 /// A decoration that is seen once.
+/// No shipped scene places it.
 class LoopDisable final : public LoopObject {
  public:
   void Reposition() override { GetObject().SetActive(false); }

@@ -5,6 +5,7 @@
 namespace QorStudio {
 
 /// Drifts after the aircraft, to keep it near the left of the view, and never goes back.
+/// No shipped scene places it.
 class CameraFollow final : public engine::Component {
  public:
   static void Describe(engine::Fields<CameraFollow>& fields);
@@ -44,6 +45,7 @@ class MovingObject : public engine::Component {
 };
 
 /// Moves left at a multiple of the aircraft's speed, and stands still while that is held.
+/// No shipped scene places it.
 class MovingPlayerObject final : public MovingObject {
  public:
   float m_MovingSpeed() const override;

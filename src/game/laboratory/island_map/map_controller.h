@@ -10,6 +10,7 @@
 namespace Deepmora {
 
 /// The sea chart of the laboratory. Its scene needs a `ui::Router` and the pools "Warning" and "MapButton".
+/// No shipped scene places it.
 class MapController final : public engine::Component {
  public:
   static inline engine::StaticRef<MapController> instance;

@@ -6,6 +6,7 @@
 namespace Deepmora {
 
 /// One game of the place that is open on the island map.
+/// No shipped scene places it.
 class MapGameButton final : public SpriteButton {
  public:
   /// It must already be a child of the place.

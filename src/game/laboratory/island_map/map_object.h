@@ -65,6 +65,7 @@ class MapObject : public engine::Component, public engine::ui::ClickTarget {
 };
 
 /// Lies somewhere else on each visit.
+/// No shipped scene places it.
 class MapObjectShip final : public MapObject {
  public:
   static void Describe(engine::Fields<MapObjectShip>& fields);

@@ -14,6 +14,7 @@
 namespace Deepmora {
 
 /// Presents a place of the island map with its games, and offers one of them.
+/// No shipped scene places it.
 class MapPopupWindow final : public PopupWindow {
  public:
   static constexpr engine::Color BLOCKED_COLOR{0.4f, 0.4f, 0.4f, 1};

@@ -54,6 +54,7 @@ class ButtonOfPanel final : public engine::Component {
 };
 
 /// A tray that offers a single patch.
+/// No shipped scene places it.
 class Tray final : public engine::Component {
  public:
   static void Describe(engine::Fields<Tray>& fields);

@@ -15,6 +15,7 @@ class PanelItem;
 class SnapScrollRect;
 
 /// A sliding, scrolling strip of items. It finds them, its `PanelController` and its `SnapScrollRect` below itself.
+/// No shipped scene places it.
 class GamePanel final : public engine::Component {
  public:
   /// Items are only pressed, or they are dragged out.

@@ -8,6 +8,7 @@
 #include "game/carservice/workshop/panels/game_panel.h"
 
 /// An image on a `GamePanel`. Dragged out, it stays where it is let go until a listener sends it back or uses it up.
+/// No shipped scene places it.
 class PanelItem final : public engine::Component, public engine::ui::PressTarget, public engine::ui::DragTarget {
  public:
   static void Describe(engine::Fields<PanelItem>& fields);

@@ -11,6 +11,7 @@ class Text;
 }
 
 /// Makes the scroll view beside it come to rest on a page. Each child of the view's content is one.
+/// No shipped scene places it.
 class SnapScrollRect final : public engine::Component, public engine::ui::DragTarget {
  public:
   static void Describe(engine::Fields<SnapScrollRect>& fields);
