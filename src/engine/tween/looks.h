@@ -23,9 +23,9 @@ Tween FadeTo(const auto& target, float alpha, float seconds) {
 /// Whatever a component reads and writes with a pair of methods.
 template <class T, class Value>
 Tween To(T& target, Value (T::*get)() const, void (T::*set)(Value), std::type_identity_t<Value> to, float seconds) {
+  const Ref<T> held(&target);
   return To(
-      &target, [&target, get] { return (target.*get)(); }, [&target, set](Value value) { (target.*set)(value); }, to,
-      seconds);
+      held, [held, get] { return (*held.*get)(); }, [held, set](Value value) { (*held.*set)(value); }, to, seconds);
 }
 
 template <class Handle>

@@ -11,7 +11,7 @@ enum class Space { World, Local };
 
 class PathMotion final : public Motion {
  public:
-  PathMotion(Object& object, std::vector<Vec3> points, PathKind kind, Space space)
+  PathMotion(Ref<Object> object, std::vector<Vec3> points, PathKind kind, Space space)
       : object_(object),
         space_(space),
         points_(std::move(points)),
@@ -19,7 +19,7 @@ class PathMotion final : public Motion {
 
   float Begin() override {
     std::vector<Vec3> route = points_;
-    const Vec3 start = space_ == Space::Local ? object_.LocalPosition() : object_.Position();
+    const Vec3 start = space_ == Space::Local ? object_->LocalPosition() : object_->Position();
     if (route.empty() || !Near(route.front(), start)) route.insert(route.begin(), start);
 
     marks_.assign(1, {route.front(), 0});
@@ -53,13 +53,13 @@ class PathMotion final : public Motion {
     float distance;  // along the path
   };
 
-  void Place(Vec3 point) { space_ == Space::Local ? object_.SetLocalPosition(point) : object_.SetPosition(point); }
+  void Place(Vec3 point) { space_ == Space::Local ? object_->SetLocalPosition(point) : object_->SetPosition(point); }
 
   void AddMark(Vec3 point) {
     marks_.push_back({point, marks_.back().distance + glm::distance(marks_.back().point, point)});
   }
 
-  Object& object_;
+  Ref<Object> object_;
   Space space_;
   std::vector<Vec3> points_;
   int steps_;
@@ -70,12 +70,12 @@ class PathMotion final : public Motion {
 }  // namespace
 
 Tween MoveAlong(Subject subject, std::vector<Vec3> points, float seconds, PathKind kind) {
-  return Start(&subject.object, seconds,
+  return Start(subject.object, seconds,
                std::make_unique<PathMotion>(subject.object, std::move(points), kind, Space::World));
 }
 
 Tween LocalMoveAlong(Subject subject, std::vector<Vec3> points, float seconds, PathKind kind) {
-  return Start(&subject.object, seconds,
+  return Start(subject.object, seconds,
                std::make_unique<PathMotion>(subject.object, std::move(points), kind, Space::Local));
 }
 

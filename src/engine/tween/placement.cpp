@@ -25,11 +25,11 @@ enum class Goal { Value, Angle, Offset };
 /// Changes some axes and leaves the others to whoever else writes them.
 class AxesChange final : public Motion {
  public:
-  AxesChange(Object& object, Property property, int axes, Vec3 goal, Goal meaning)
+  AxesChange(Ref<Object> object, Property property, int axes, Vec3 goal, Goal meaning)
       : object_(object), property_(property), axes_(axes), goal_(goal), meaning_(meaning) {}
 
   float Begin() override {
-    from_ = to_ = (object_.*property_.get)();
+    from_ = to_ = (*object_.*property_.get)();
     for (int axis = 0; axis < 3; ++axis) {
       if (!Changes(axis)) continue;
       to_[axis] = meaning_ == Goal::Offset ? from_[axis] + goal_[axis] : goal_[axis];
@@ -41,18 +41,18 @@ class AxesChange final : public Motion {
   void Show(float progress) override {
     Vec3 value = Mix(from_, to_, progress);
     if (axes_ != kAll) {
-      const Vec3 present = (object_.*property_.get)();
+      const Vec3 present = (*object_.*property_.get)();
       for (int axis = 0; axis < 3; ++axis) {
         if (!Changes(axis)) value[axis] = present[axis];
       }
     }
-    (object_.*property_.set)(value);
+    (*object_.*property_.set)(value);
   }
 
  private:
   bool Changes(int axis) const { return axes_ >> axis & 1; }
 
-  Object& object_;
+  Ref<Object> object_;
   Property property_;
   int axes_;
   Vec3 goal_;
@@ -61,7 +61,7 @@ class AxesChange final : public Motion {
 };
 
 Tween Change(Subject subject, Property property, int axes, Vec3 goal, float seconds, Goal meaning = Goal::Value) {
-  return Start(&subject.object, seconds, std::make_unique<AxesChange>(subject.object, property, axes, goal, meaning));
+  return Start(subject.object, seconds, std::make_unique<AxesChange>(subject.object, property, axes, goal, meaning));
 }
 
 }  // namespace

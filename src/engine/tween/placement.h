@@ -8,16 +8,17 @@
 /// Tweens of where an object is, how it is turned and how large it is. Their target is the object.
 namespace engine::tween {
 
-/// An object, however the caller holds it or one of its components. A dead or empty reference throws.
+/// An object, however the caller holds it or one of its components. A dead or empty reference throws here, and a
+/// motion that outlives its object throws when it next touches it.
 struct Subject {
-  Subject(Object& target) : object(target) {}
-  Subject(const Component& component) : object(component.GetObject()) {}
+  Subject(Object& target) : object(&target) {}
+  Subject(const Component& component) : object(&component.GetObject()) {}
   template <class T>
   Subject(const Ref<T>& target) : Subject(*target) {}
   template <std::derived_from<Tracked> T>
   Subject(T* target) : Subject(Ref<T>(target)) {}
 
-  Object& object;
+  Ref<Object> object;
 };
 
 Tween MoveTo(Subject subject, Vec3 position, float seconds);

@@ -14,12 +14,12 @@ PerRun<std::vector<Ref<Wobble>>> wobbles;
 /// Swings about a value at rest and ends on it.
 class Wobble final : public Motion, public Tracked {
  public:
-  Wobble(Object& object, Wobbled what, CurveOf<Vec3> offsets)
+  Wobble(Ref<Object> object, Wobbled what, CurveOf<Vec3> offsets)
       : object_(object), what_(what), offsets_(std::move(offsets)) {}
 
   float Begin() override {
     std::erase_if(*wobbles, [this](const Ref<Wobble>& other) { return !other || other == this; });
-    rest_ = what_ == Wobbled::Scale ? object_.LocalScale() : object_.LocalPosition();
+    rest_ = what_ == Wobbled::Scale ? object_->LocalScale() : object_->LocalPosition();
     for (const Ref<Wobble>& other : *wobbles) {
       if (other->object_id_ == object_id_ && other->what_ == what_ && other->under_way_) rest_ = other->rest_;
     }
@@ -30,12 +30,12 @@ class Wobble final : public Motion, public Tracked {
   void Show(float progress) override {
     under_way_ = progress < 1;
     const Vec3 value = rest_ + offsets_.At(progress);
-    what_ == Wobbled::Scale ? object_.SetLocalScale(value) : object_.SetLocalPosition(value);
+    what_ == Wobbled::Scale ? object_->SetLocalScale(value) : object_->SetLocalPosition(value);
   }
 
  private:
-  Object& object_;
-  std::uint64_t object_id_ = object_.Id();
+  Ref<Object> object_;
+  std::uint64_t object_id_ = object_->Id();
   Wobbled what_;
   CurveOf<Vec3> offsets_;
   Vec3 rest_{};
@@ -54,7 +54,7 @@ Tween Swing(Subject subject, Wobbled what, float seconds, int vibrato, Reach rea
   }
   keys.push_back({1, Vec3(0), Ease::InOutSine});
   auto wobble = std::make_unique<Wobble>(subject.object, what, CurveOf<Vec3>(std::move(keys)));
-  return Start(&subject.object, seconds, std::move(wobble)).Linear();
+  return Start(subject.object, seconds, std::move(wobble)).Linear();
 }
 
 Tween Punch(Subject subject, Wobbled what, Vec3 strength, float seconds, int vibrato, float elasticity) {

@@ -87,15 +87,16 @@ void WaterOilManager::Describe(engine::Fields<WaterOilManager>& fields) {
 
 WaterOilManager::Refill WaterOilManager::RefillOf(WaterOil type) {
   if (type == WaterOil::oil) {
-    return {*newOil, *oil, *oil->GetObject().Parent(), *imageOil, tween_2, startOilPosition, kOilScale};
+    return {newOil, oil, oil->GetObject().Parent(), imageOil, &WaterOilManager::tween_2, startOilPosition, kOilScale};
   }
-  return {*newWater, *water, *water->GetObject().Parent(), *imageWater, tween_1, startWaterPosition, kWaterScale};
+  return {newWater,           water,      water->GetObject().Parent(), imageWater, &WaterOilManager::tween_1,
+          startWaterPosition, kWaterScale};
 }
 
 void WaterOilManager::Subscribe() {
   engine::log::Info("## Subscrine");
   Listen(true);
-  for (const Refill& refill : Refills()) refill.filler.SetActive(false);
+  for (const Refill& refill : Refills()) refill.filler->SetActive(false);
 }
 
 void WaterOilManager::UnSubscribe() {
@@ -105,25 +106,25 @@ void WaterOilManager::UnSubscribe() {
 
 void WaterOilManager::Listen(bool on) {
   for (const Refill& refill : Refills()) {
-    Wire(on, refill.pour.on_end, {this, &WaterOilManager::waterOilOnPosition});
-    Wire(on, refill.bottle.PositionCheck, {this, &WaterOilManager::CheckPositionOilWaterBottle});
+    Wire(on, refill.pour->on_end, {this, &WaterOilManager::waterOilOnPosition});
+    Wire(on, refill.bottle->PositionCheck, {this, &WaterOilManager::CheckPositionOilWaterBottle});
   }
 }
 
 void WaterOilManager::Reset() {
   over_ = false;
   for (const Refill& refill : Refills()) {
-    refill.filler.SetPosition(refill.filler_start);
-    refill.filler.SetActive(false);
-    refill.bottle.GetObject().SetActive(true);
-    refill.bottle.BackToPanel();
+    refill.filler->SetPosition(refill.filler_start);
+    refill.filler->SetActive(false);
+    refill.bottle->GetObject().SetActive(true);
+    refill.bottle->BackToPanel();
   }
 }
 
 void WaterOilManager::Release() {
   SlidePanelTo(*invisiblePositionWaterOilPanel);
   HideHelp();
-  for (const Refill& refill : Refills()) refill.image.SetActive(false);
+  for (const Refill& refill : Refills()) refill.image->SetActive(false);
 }
 
 engine::Tween WaterOilManager::SlidePanelTo(const engine::Object& place) {
@@ -134,7 +135,7 @@ void WaterOilManager::ShowWaterOilPanel() {
   Subscribe();
   SlidePanelTo(*visiblePositionWaterOilPanel).OnComplete(this, [this] {
     PanelShowed();
-    for (const Refill& refill : Refills()) refill.image.SetActive(!refill.bottle.accepted);
+    for (const Refill& refill : Refills()) refill.image->SetActive(!refill.bottle->accepted);
   });
 }
 
@@ -142,33 +143,33 @@ void WaterOilManager::CheckPositionOilWaterBottle(WaterOil type) {
   engine::log::Info("{}", engine::NameOf(type));
   engine::log::Info("### checkPosition");
   const Refill refill = RefillOf(type);
-  if (glm::distance(refill.bottle.GetObject().XY(), refill.filler.XY()) >= kFillerReach) {
+  if (glm::distance(refill.bottle->GetObject().XY(), refill.filler->XY()) >= kFillerReach) {
     TutorialManager::Instance()->SetState(gameState::brokenMotorWaterOil);
-    return refill.bottle.TurnBack();
+    return refill.bottle->TurnBack();
   }
   Qor::AudioController::PlaySound(std::vector<std::string>{"waterBottlePourOut"}, Qor::StreamGroup::FX,
                                   kSecondsUntilItFlows);
-  refill.bottle.accepted = true;
+  refill.bottle->accepted = true;
   TutorialManager::Instance()->SwitchOff();
-  refill.image.SetActive(false);
+  refill.image->SetActive(false);
   engine::Sequence(this)
-      .Then(tween::MoveTo(refill.bottle, refill.filler.Position(), kMoveSeconds))
+      .Then(tween::MoveTo(refill.bottle, refill.filler->Position(), kMoveSeconds))
       .With(tween::ScaleTo(refill.bottle, 1, kMoveSeconds))
       .OnComplete(this, [this, type] { Pour(type); });
 }
 
 void WaterOilManager::Pour(WaterOil type) {
   const Refill refill = RefillOf(type);
-  refill.bottle.GetObject().SetActive(false);
-  refill.filler.SetActive(true);
-  refill.pour.Play(kPouring)->label = refill.pour.Name();
-  refill.pour.Queue("Idle");
+  refill.bottle->GetObject().SetActive(false);
+  refill.filler->SetActive(true);
+  refill.pour->Play(kPouring)->label = refill.pour->Name();
+  refill.pour->Queue("Idle");
 }
 
 void WaterOilManager::waterOilOnPosition(const engine::Take& entry) {
   for (const Refill& refill : Refills()) {
-    if (entry.ClipName() != kPouring || entry.label != refill.pour.Name()) continue;
-    refill.bottle.AtPosition = true;
+    if (entry.ClipName() != kPouring || entry.label != refill.pour->Name()) continue;
+    refill.bottle->AtPosition = true;
     tween::MoveYTo(refill.filler, HideOilWaterBottles->Position().y, kMoveSeconds)
         .OnComplete(this, &WaterOilManager::FillerHasSunk);
   }
@@ -182,17 +183,17 @@ void WaterOilManager::FillerHasSunk() {
 
 void WaterOilManager::ShowHelp() {
   for (const Refill& refill : Refills()) {
-    if (refill.bottle.accepted) continue;
-    refill.pulse.Kill();
-    refill.pulse = tween::ScaleTo(refill.bottle, kPulseScale, kPulseSeconds)
-                       .Loops(engine::Tween::kForever, engine::LoopKind::Yoyo);
+    if (refill.bottle->accepted) continue;
+    (this->*refill.pulse).Kill();
+    (this->*refill.pulse) = tween::ScaleTo(refill.bottle, kPulseScale, kPulseSeconds)
+                                .Loops(engine::Tween::kForever, engine::LoopKind::Yoyo);
   }
 }
 
 void WaterOilManager::HideHelp() {
   for (const Refill& refill : Refills()) {
-    if (!refill.pulse.IsPlaying()) continue;
-    refill.pulse.Kill();
+    if (!(this->*refill.pulse).IsPlaying()) continue;
+    (this->*refill.pulse).Kill();
     tween::ScaleTo(refill.bottle, refill.resting_scale, kMoveSeconds);
   }
 }

@@ -57,11 +57,11 @@ class WaterOilManager final : public engine::Component {
  private:
   /// All that belongs to one liquid.
   struct Refill {
-    OilWaterController& bottle;
-    engine::Rig& pour;
-    engine::Object& filler;
-    engine::Object& image;
-    engine::Tween& pulse;
+    engine::Ref<OilWaterController> bottle;
+    engine::Ref<engine::Rig> pour;
+    engine::Ref<engine::Object> filler;
+    engine::Ref<engine::Object> image;
+    engine::Tween WaterOilManager::*pulse;
     engine::Vec3 filler_start;
     float resting_scale;
   };
