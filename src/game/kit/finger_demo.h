@@ -36,10 +36,11 @@ class InterfaceAnimationController final : public engine::Component {
  public:
   static void Describe(engine::Fields<InterfaceAnimationController>& fields);
 
-  void Init() { _animator = Get<engine::Animator>(); }
-  void Enable(bool on) { _animator->SetEnabled(on); }
+  void Init() { *_animator = Get<engine::Animator>(); }
+  void Enable(bool on) { (*_animator)->SetEnabled(on); }
   void PlayAnimation(int) {}
 
  private:
-  static inline engine::StaticRef<engine::Animator> _animator;
+  /// Shared by all of its kind, for the whole run.
+  static inline engine::PerRun<engine::Ref<engine::Animator>> _animator;
 };

@@ -22,7 +22,7 @@ void ColliderDamage::OnOverlapBegin(engine::Collider& other) {
 
 void ColliderDamage::OnOverlapStay(engine::Collider& other) {
   // An area also overlaps the ground that it lies on and the aircraft's sensors, which must not speed up the hits.
-  if (m_TempPlayer && Player::IsAircraft(other)) OnPlayerStay();
+  if (*m_TempPlayer && Player::IsAircraft(other)) OnPlayerStay();
 }
 
 void ColliderDamage::OnOverlapEnd(engine::Collider& other) {
@@ -30,7 +30,7 @@ void ColliderDamage::OnOverlapEnd(engine::Collider& other) {
 }
 
 void ColliderDamage::OnPlayerEnter(Player& player) {
-  m_TempPlayer = &player;
+  *m_TempPlayer = &player;
   player.TakeDamage();
 }
 
@@ -38,12 +38,12 @@ void ColliderDamage::OnPlayerStay() {
   m_Timer += engine::clock::Delta();
   if (m_Timer < m_Cooldown) return;
   m_Timer = 0;
-  m_TempPlayer->TakeDamage();
+  (*m_TempPlayer)->TakeDamage();
 }
 
 void ColliderLava::ForgetPlayer() {
   *m_CollidersCount = 0;
-  m_TempPlayer = nullptr;
+  *m_TempPlayer = nullptr;
 }
 
 void ColliderLava::OnPlayerEnter(Player& player) {

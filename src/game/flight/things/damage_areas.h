@@ -15,10 +15,10 @@ class ColliderDamage : public engine::Component, public engine::OverlapListener 
  protected:
   virtual void OnPlayerEnter(Player& player);
   virtual void OnPlayerStay();
-  virtual void OnPlayerExit() { m_TempPlayer = nullptr; }
+  virtual void OnPlayerExit() { *m_TempPlayer = nullptr; }
 
   /// Shared by all areas: leaving one ends the hits of the others.
-  static inline engine::StaticRef<Player> m_TempPlayer;
+  static inline engine::PerRun<engine::Ref<Player>> m_TempPlayer;
 
  private:
   void OnOverlapBegin(engine::Collider& other) final;

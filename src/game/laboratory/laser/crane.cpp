@@ -55,6 +55,6 @@ void Crane::ResetOrgan() {
   }
 }
 
-void Crane::PlayAnimation(int number) { _animator->SetInt("return", number); }
+void Crane::PlayAnimation(int number) { (*_animator)->SetInt("return", number); }
 
 }  // namespace Deepmora

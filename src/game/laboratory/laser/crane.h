@@ -21,10 +21,10 @@ class Crane final : public engine::Component {
   void PlayAnimation(int number);
 
  private:
-  void OnWake() override { _animator = Get<engine::Animator>(); }
+  void OnWake() override { *_animator = Get<engine::Animator>(); }
   void OnFirstFrame() override;
 
-  static inline engine::StaticRef<engine::Animator> _animator;
+  static inline engine::PerRun<engine::Ref<engine::Animator>> _animator;  // the last crane to wake
 
   engine::Ref<engine::Object> tongs;
   engine::Vec2 zeroPosition;  // from the organ to where the crane works

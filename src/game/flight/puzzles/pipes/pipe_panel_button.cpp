@@ -39,7 +39,7 @@ void PipePanelButton::OnDragStart(const engine::ui::Pointer&) {
   if (m_Grid->IsDragging()) return;
   HideHelper();
   m_Grid->DraggingPipe = type_;
-  activeButton = this;
+  *activeButton = this;
 
   engine::Object& button = GetObject();
   m_DragBeginPosition = button.LocalPosition();
@@ -61,7 +61,7 @@ void PipePanelButton::OnDragEnd(const engine::ui::Pointer&) {
 }
 
 void PipePanelButton::Reset() {
-  if (activeButton && activeButton->IsDragged()) activeButton->PutBack();
+  if (const engine::Ref<PipePanelButton> button = *activeButton; button && button->IsDragged()) button->PutBack();
 }
 
 void PipePanelButton::PutBack() {

@@ -14,7 +14,7 @@ class PipePanelButton final : public engine::Component, public engine::ui::DragT
   static constexpr float kHintDelay = 5;  // seconds of real time
 
   /// The one that was picked up last.
-  static inline engine::StaticRef<PipePanelButton> activeButton;
+  static inline engine::PerRun<engine::Ref<PipePanelButton>> activeButton;
 
   static void Describe(engine::Fields<PipePanelButton>& fields);
   /// After every press and every end of a drag.
@@ -38,7 +38,7 @@ class PipePanelButton final : public engine::Component, public engine::ui::DragT
   void OnDestroy() override { HideHelper(); }
   void RestartHelper();
   void ShowHelper();
-  bool IsDragged() const { return m_Grid->IsDragging() && activeButton == this; }
+  bool IsDragged() const { return m_Grid->IsDragging() && *activeButton == this; }
   void PutBack();
 
   Pipe::Type type_ = Pipe::Type::Plug_01;
