@@ -19,7 +19,9 @@ namespace engine {
 ///     Callback<>{this, [=] { Spin(3); }}   // equal only to its own copies
 ///
 /// Where the parameter's type is known, the braces alone will do: `on_tap += {this, &Fan::OnTap}`. An empty owner
-/// throws a `DeadReference` at once, as using an empty `Ref` does: a lambda for the whole run is bound to `WholeRun()`.
+/// throws a `DeadReference` from the constructor, as using an empty `Ref` does, so build none in a destructor or a
+/// `noexcept` function; a lambda for the whole run is bound to `WholeRun()`. Copies share one lambda, and so the state
+/// of a `mutable` one.
 template <class... Args>
 class Callback {
  public:
@@ -104,7 +106,8 @@ Callback(Object, Result (T::*)(Args...) const) -> Callback<Args...>;
 template <class... Args>
 Callback(void (*)(Args...)) -> Callback<Args...>;
 
-/// An owned call that answers yes or no, and answers no once its owner is dead.
+/// An owned call that answers yes or no, and answers no once its owner is dead. It is built, and shares its lambda
+/// between copies, as a `Callback` is.
 ///
 ///     Question<>{this, &Bundle::StillWanted}
 ///     Question<int>{this, [=](int level) { return level < last_; }}
