@@ -71,10 +71,6 @@ void TireServiceController::Describe(engine::Fields<TireServiceController>& fiel
   fields.Add("onRepaired", &TireServiceController::onRepaired);
 }
 
-TireServiceController::Stages TireServiceController::GetNextEnumValueOf(Stages value) {
-  return Qor::Utils::GetNextEnumValueOf(value);
-}
-
 // These listeners end with the director.
 void TireServiceController::Init() {
   AudioController::PlayMusic(music);

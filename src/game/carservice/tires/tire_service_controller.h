@@ -6,6 +6,7 @@
 
 #include "engine/audio/clip.h"
 #include "engine/ui/canvas.h"
+#include "framework/core/utils.h"
 #include "game/carservice/tires/car.h"
 #include "game/carservice/tires/compressor.h"
 #include "game/carservice/tires/game_manager_base.h"
@@ -23,7 +24,7 @@ class TireServiceController final : public GameManagerBase<GameManager> {
 
   static void Describe(engine::Fields<TireServiceController>& fields);
   /// After the last comes the first.
-  static Stages GetNextEnumValueOf(Stages value);
+  static Stages GetNextEnumValueOf(Stages value) { return Qor::Utils::GetNextEnumValueOf(value); }
 
   engine::Ref<engine::Camera> MainCamera() const { return mainCamera; }
   void SetMainCamera(engine::Ref<engine::Camera> camera) { mainCamera = camera; }

@@ -2,7 +2,6 @@
 
 #include "engine/core/log.h"
 #include "engine/tween/looks.h"
-#include "framework/core/utils.h"
 #include "game/shell/level_progression.h"
 #include "game/shell/scene_loader.h"
 #include "game/shell/scenes.h"
@@ -29,10 +28,6 @@ void CarWashController::Describe(engine::Fields<CarWashController>& fields) {
   fields.Required("fan", &CarWashController::fan);
   fields.Add("spotLights", &CarWashController::spotLights);
   fields.Required("music", &CarWashController::music);
-}
-
-CarWashController::Stages CarWashController::GetNextEnumValueOf(Stages value) {
-  return Qor::Utils::GetNextEnumValueOf(value);
 }
 
 void CarWashController::OnFirstFrame() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/audio/clip.h"
+#include "framework/core/utils.h"
 #include "game/carservice/wash/fan.h"
 #include "game/carservice/wash/hose.h"
 #include "game/carservice/wash/wipers.h"
@@ -16,7 +17,7 @@ class CarWashController final : public engine::Component {
 
   static void Describe(engine::Fields<CarWashController>& fields);
   /// `Start` follows the last.
-  static Stages GetNextEnumValueOf(Stages value);
+  static Stages GetNextEnumValueOf(Stages value) { return Qor::Utils::GetNextEnumValueOf(value); }
 
   Stages Stage() const { return stage; }
 

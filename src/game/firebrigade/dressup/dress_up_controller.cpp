@@ -7,7 +7,6 @@
 #include "engine/input/input.h"
 #include "engine/tween/tween.h"
 #include "framework/core/next_frame_call.h"
-#include "framework/core/utils.h"
 #include "game/firebrigade/dressup/dress_script.h"
 #include "game/firebrigade/dressup/nubba_controller.h"
 #include "game/firebrigade/garage/garage.h"
@@ -49,10 +48,6 @@ void DressUpController::Describe(Fields<DressUpController>& fields) {
   fields.Required("positionTube", &DressUpController::positionTube);
   fields.Required("elements", &DressUpController::elements);
   fields.Add("timeTillShow", &DressUpController::timeTillShow);
-}
-
-DressUpController::Stages DressUpController::GetNextEnumValueOf(Stages value) {
-  return Qor::Utils::GetNextEnumValueOf(value);
 }
 
 void DressUpController::OnEnable() {

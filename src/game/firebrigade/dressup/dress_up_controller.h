@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "framework/core/utils.h"
 #include "services/audio/playing_sound.h"
 
 class DressScript;
@@ -17,7 +18,7 @@ class DressUpController final : public engine::Component {
 
   static void Describe(engine::Fields<DressUpController>& fields);
   /// Goes round from `End` to `Start`.
-  static Stages GetNextEnumValueOf(Stages value);
+  static Stages GetNextEnumValueOf(Stages value) { return Qor::Utils::GetNextEnumValueOf(value); }
 
   void Init();
   Stages Stage() const { return stage; }
