@@ -9,8 +9,9 @@
 
 namespace engine {
 
-/// Call before the first drawing context is made. Where drawing is done in software, lets it take as many threads as
-/// frames of `pixels` need to be ready in time, rather than one for each core. A number already set is kept.
+/// Call before the first drawing context is made, and before any thread starts, as it sets a variable of the
+/// environment. Where drawing is done in software, lets it take as many threads as frames of `pixels` need to be
+/// ready in time, rather than one for each core. A number already set is kept.
 void ChooseDrawingThreads(Pixels pixels);
 
 /// All that the engine holds in, and says to, the current OpenGL ES 3 context.

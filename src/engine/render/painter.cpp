@@ -15,8 +15,8 @@ constexpr float kLongestMitre = 2;
 constexpr float kMostTilesASide = 256;
 /// The side of the device's tiles, in pixels.
 constexpr float kTile = 64;
-/// An opaque part is drawn apart only where it covers at least this many whole tiles.
-constexpr float kFewestHiddenTiles = 4;
+/// An opaque part is drawn apart, at the cost of a draw call, only where it covers at least this many whole tiles.
+constexpr float kFewestHiddenTiles = 40;
 /// Texels of area to a pixel at which the device passes from one level to the next, and how near them it may choose
 /// either, as it sets up each triangle.
 constexpr std::array<float, 2> kLevelSteps{4, 16};
@@ -118,7 +118,9 @@ void Painter::DrawPicture(const Picture& picture, const Box& box, Color color) {
   // the level read depends on the last bits of a triangle's set-up, which are not those of the whole.
   const bool undecided =
       std::ranges::any_of(kLevelSteps, [&](float step) { return std::abs(whole.shrink / step - 1) < kUndecidedShare; });
-  const bool patched = IsUpright() && !undecided && !(picture.Patches().empty() && picture.SolidPatches().empty());
+  // A wholly opaque picture is drawn whole, so that a backdrop still hides all that came before it.
+  const bool patched = IsUpright() && !undecided && !picture.IsOpaque() &&
+                       !(picture.Patches().empty() && picture.SolidPatches().empty());
   const bool shrunken = whole.shrunken;
   if (patched) {
     Unstage();

@@ -89,9 +89,10 @@ SDL_Window* Open(const std::string& title, WindowMode mode) {
 
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (mode == WindowMode::Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  // A window that can be seen may be made as large as its display later, and the number cannot change then.
   SDL_DisplayMode desktop{};
-  const bool whole_display = mode == WindowMode::Fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0;
-  ChooseDrawingThreads(whole_display ? Pixels{desktop.w, desktop.h} : screen::Size());
+  const bool seen = mode != WindowMode::Offscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0;
+  ChooseDrawingThreads(seen ? glm::max(Pixels{desktop.w, desktop.h}, screen::Size()) : screen::Size());
   SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screen::Width(),
                                         screen::Height(), flags);
   if (!window) Fail("cannot open a window with OpenGL ES 3");
