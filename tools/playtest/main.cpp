@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/flags/flags.h"
+#include "engine/audio/output.h"
 #include "engine/content/content.h"
 #include "engine/core/temporary_folder.h"
 #include "engine/window/window.h"
@@ -95,6 +96,7 @@ int Run(int argc, char** argv) {
 }  // namespace playtest
 
 int main(int argc, char** argv) {
+  engine::KeepSoundLibraryQuiet();
   engine::StartWithTunedAllocator(argv);
   std::setvbuf(stdout, nullptr, _IOLBF, 0);  // keeps the report in step with the log
   try {

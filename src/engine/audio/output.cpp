@@ -162,13 +162,13 @@ class OpenAlOutput final : public Output {
 
 }  // namespace
 
+// While the library looks for a device, it and ALSA print what they tried and why it failed: on a machine without a
+// sound card that is ten lines, which say less than the one that the caller logs. A player who sets ALSOFT_LOGLEVEL
+// still hears from the library. Changing the environment is safe only before other threads read it, so this is done
+// once at the start of the program, not here.
 void KeepSoundLibraryQuiet() { setenv("ALSOFT_LOGLEVEL", "0", /*overwrite=*/0); }
 
-// While the library looks for a device, ALSA and the library itself print what they tried and why it failed: on a
-// machine without a sound card that is ten lines, which say less than the one that the caller logs. A player who sets
-// ALSOFT_LOGLEVEL still hears from the library.
 std::unique_ptr<Output> Output::OpenDevice() {
-  setenv("ALSOFT_LOGLEVEL", "0", /*overwrite=*/0);
   snd_lib_error_set_handler(IgnoreAlsaError);
   ALCdevice* device = alcOpenDevice(nullptr);
   snd_lib_error_set_handler(nullptr);
