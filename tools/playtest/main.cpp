@@ -6,6 +6,7 @@
 #include "app/flags/flags.h"
 #include "engine/audio/output.h"
 #include "engine/content/content.h"
+#include "engine/core/memory.h"
 #include "engine/core/temporary_folder.h"
 #include "engine/window/window.h"
 #include "tools/playtest/commands.h"
@@ -96,8 +97,8 @@ int Run(int argc, char** argv) {
 }  // namespace playtest
 
 int main(int argc, char** argv) {
+  engine::TuneAllocator();
   engine::KeepSoundLibraryQuiet();
-  engine::StartWithTunedAllocator(argv);
   std::setvbuf(stdout, nullptr, _IOLBF, 0);  // keeps the report in step with the log
   try {
     return playtest::Run(argc, argv);

@@ -9,6 +9,7 @@
 #include "app/game.h"
 #include "engine/audio/output.h"
 #include "engine/content/content.h"
+#include "engine/core/memory.h"
 #include "engine/core/temporary_folder.h"
 #include "engine/window/window.h"
 
@@ -46,8 +47,8 @@ int Play(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  engine::TuneAllocator();
   engine::KeepSoundLibraryQuiet();
-  engine::StartWithTunedAllocator(argv);
   try {
     return Play(argc, argv);
   } catch (const std::exception& error) {

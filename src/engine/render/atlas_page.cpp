@@ -70,6 +70,13 @@ class PageHost final : public Texture {
 
 namespace {
 
+/// Into room of its own, which takes the fewest page faults to fill.
+LargeBlock<std::uint32_t> DecodePage(const std::filesystem::path& file, const sheet::Page& page) {
+  LargeBlock<std::uint32_t> texels(static_cast<std::size_t>(page.size.x) * static_cast<std::size_t>(page.size.y));
+  sheet::ReadPage(file, page, texels);
+  return texels;
+}
+
 /// Any shared page fits, and every device takes it. A larger host would save calls, but the room of one that is let
 /// go at a change of scene comes back to the system only some time after the next scene's hosts have taken theirs.
 constexpr int kHostSide = 2048;
@@ -184,7 +191,7 @@ Texture& AtlasPage::ReadFrom(Box& uv) {
 void AtlasPage::StartDecoding() {
   if (!HasGraphics() || decoding_.valid()) return;
   decoding_ = std::async(std::launch::async, [file = file_, page = page_] {
-    Decoded decoded{sheet::ReadPage(file, page), {}};
+    Decoded decoded{DecodePage(file, page), {}};
     if (page.shared) decoded.smaller = SmallerLevels(decoded.texels, page.size);
     return decoded;
   });
@@ -192,10 +199,10 @@ void AtlasPage::StartDecoding() {
 
 AtlasPage::Decoded AtlasPage::TakeDecoded() {
   try {
-    return decoding_.valid() ? decoding_.get() : Decoded{sheet::ReadPage(file_, page_), {}};
+    return decoding_.valid() ? decoding_.get() : Decoded{DecodePage(file_, page_), {}};
   } catch (const std::runtime_error& error) {
     log::Fault("{}", error.what());
-    return {sheet::Texels(static_cast<std::size_t>(Size().x * Size().y)), {}};
+    return {LargeBlock<std::uint32_t>(static_cast<std::size_t>(Size().x * Size().y)), {}};
   }
 }
 

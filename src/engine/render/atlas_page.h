@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/content/asset.h"
+#include "engine/core/memory.h"
 #include "engine/render/sheet/sheet.h"
 #include "engine/render/texture.h"
 
@@ -31,7 +32,7 @@ class AtlasPage final : public Texture, public Asset, public std::enable_shared_
   /// Lays out all that wait, with `asking`, on as few hosts as they fit.
   static void LayOutWaiting(AtlasPage& asking);
   struct Decoded {
-    sheet::Texels texels;
+    LargeBlock<std::uint32_t> texels;
     std::vector<sheet::Texels> smaller;  ///< levels, if made
   };
 

@@ -1,7 +1,5 @@
 #include "engine/render/graphics.h"
 
-#include <malloc.h>
-
 #include "engine/core/phase.h"
 #include "engine/core/run.h"
 #include "engine/core/screen.h"
@@ -124,8 +122,6 @@ class Graphics {
 
 namespace {
 
-constexpr int kSmallestBlockGivenBack = 512 * 1024;
-
 struct Drawing {
   std::optional<Graphics> graphics;
   Event<Painter&> on_overlay;
@@ -151,12 +147,7 @@ void RegisterRender(Registry& registry) {
   OnPhase(Phase::Draw) += &RunDrawPhase;
 }
 
-void StartGraphics() {
-  // Left to itself, the C library raises this limit and then keeps the memory of the pages of scenes long gone.
-  mallopt(M_MMAP_THRESHOLD, kSmallestBlockGivenBack);
-  mallopt(M_ARENA_MAX, 1);  // or each loading thread keeps a heap of its own
-  drawing->graphics.emplace();
-}
+void StartGraphics() { drawing->graphics.emplace(); }
 
 void StopGraphics() {
   if (Drawing* made = drawing.IfMade()) made->graphics.reset();

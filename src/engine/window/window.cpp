@@ -2,14 +2,11 @@
 
 #include <dlfcn.h>
 #include <link.h>
-#include <sys/auxv.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
-#include <filesystem>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -173,46 +170,6 @@ void Window::Play(App& app) {
     DrawFrame();
     SDL_GL_SwapWindow(window_.get());
   }
-}
-
-std::string WithTunedAllocator(std::string_view tunables) {
-  std::string tuned(tunables);
-  for (const std::string_view setting : {"glibc.malloc.hugetlb=1", "glibc.malloc.arena_max=2"}) {
-    if (tuned.find(setting.substr(0, setting.find('=') + 1)) != std::string::npos) continue;
-    tuned += tuned.empty() ? "" : ":";
-    tuned += setting;
-  }
-  return tuned;
-}
-
-namespace {
-
-/// Not where a sanitizer's, a profiler's or a checker's allocator stands in for the C library's.
-bool AllocatesByTheCLibrary() {
-  Dl_info where{};
-  const void* allocate = dlsym(RTLD_DEFAULT, "malloc");
-  if (!allocate || !dladdr(allocate, &where) || !where.dli_fname) return false;
-  return std::string_view(where.dli_fname).ends_with("/libc.so.6");
-}
-
-}  // namespace
-
-void StartWithTunedAllocator(char** argv) {
-#ifdef __GLIBC__
-  // A privileged program's C library ignores its settings; where the loader was run by name, it is the program.
-  if (getauxval(AT_SECURE) || !getauxval(AT_BASE) || !AllocatesByTheCLibrary()) return;
-  const char* tunables = std::getenv("GLIBC_TUNABLES");
-  const std::string tuned = WithTunedAllocator(tunables ? tunables : "");
-  if (tunables && tuned == tunables) return;
-  // Not /proc/self/exe itself, which would rename the process "exe".
-  std::error_code unknown;
-  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", unknown);
-  if (unknown) return;
-  setenv("GLIBC_TUNABLES", tuned.c_str(), 1);
-  execv(self.c_str(), argv);
-#else
-  (void)argv;
-#endif
 }
 
 }  // namespace engine

@@ -3,7 +3,6 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 
 #include "engine/core/math.h"
 #include "engine/scene/app.h"
@@ -11,15 +10,6 @@
 struct SDL_Window;
 
 namespace engine {
-
-/// Call first in `main`. Unless the C library has been told to back its large blocks with large pages and to keep to
-/// two arenas, starts the program again, with the same process and arguments, and with those settings: new textures
-/// and decoded pages then cost far fewer page faults, and a decoded page's block serves the next. Goes on as it is
-/// where it cannot, or where another allocator stands in.
-void StartWithTunedAllocator(char** argv);
-
-/// The C library's settings `tunables`, with those above added where they say nothing of them.
-std::string WithTunedAllocator(std::string_view tunables);
 
 /// Its text is meant for the player.
 class WindowError : public std::runtime_error {

@@ -1,7 +1,6 @@
 #include "engine/window/window.h"
 
 #include <SDL.h>
-#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/phase.h"
@@ -53,19 +52,6 @@ TEST_F(WindowTest, NoFrameRunsWhileMinimisedAndQuittingThereLosesNothing) {
   EXPECT_EQ(clock::Frame(), 0);
   app.Restart();
   EXPECT_EQ(Prefs::GetInt("Level"), 3);
-}
-
-// The player's own settings of the C library are kept, and so is a choice already made on either.
-TEST(TunedAllocator, IsAskedForBesideOtherSettings) {
-  constexpr std::string_view kBoth = "glibc.malloc.hugetlb=1:glibc.malloc.arena_max=2";
-  const std::pair<std::string_view, std::string> cases[] = {
-      {"", std::string(kBoth)},
-      {"glibc.malloc.check=3", fmt::format("glibc.malloc.check=3:{}", kBoth)},
-      {"glibc.malloc.hugetlb=0", "glibc.malloc.hugetlb=0:glibc.malloc.arena_max=2"},
-      {"glibc.malloc.arena_max=8:glibc.malloc.hugetlb=2", "glibc.malloc.arena_max=8:glibc.malloc.hugetlb=2"},
-      {kBoth, std::string(kBoth)},
-  };
-  for (const auto& [given, wanted] : cases) EXPECT_EQ(WithTunedAllocator(given), wanted) << given;
 }
 
 }  // namespace

@@ -131,17 +131,23 @@ Index ReadIndex(const fs::path& file) {
   return index;
 }
 
-Texels ReadPage(const fs::path& file, const Page& page) {
+void ReadPage(const fs::path& file, const Page& page, std::span<std::uint32_t> texels) {
+  const auto width = static_cast<std::size_t>(page.size.x);
+  if (texels.size() != width * static_cast<std::size_t>(page.size.y))
+    throw std::invalid_argument("room for the wrong number of texels");
   std::string packed(page.length, '\0');
   Reader reader(file);
   reader.Seek(page.offset);
   reader.Bytes(packed.data(), packed.size());
 
-  const auto width = static_cast<std::size_t>(page.size.x);
-  Texels texels(width * static_cast<std::size_t>(page.size.y));
-  const std::size_t size = texels.size() * sizeof texels[0];
+  const std::size_t size = texels.size_bytes();
   if (ZSTD_decompress(texels.data(), size, packed.data(), packed.size()) != size) ThrowDamaged(file);
   for (std::size_t i = width; i < texels.size(); ++i) texels[i] += texels[i - width];
+}
+
+Texels ReadPage(const fs::path& file, const Page& page) {
+  Texels texels(static_cast<std::size_t>(page.size.x) * static_cast<std::size_t>(page.size.y));
+  ReadPage(file, page, texels);
   return texels;
 }
 

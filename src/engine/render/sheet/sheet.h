@@ -63,5 +63,7 @@ void Write(const std::filesystem::path& file, Index index, std::span<const Texel
 /// The pages' offsets then count from the start of the file.
 Index ReadIndex(const std::filesystem::path& file);
 Texels ReadPage(const std::filesystem::path& file, const Page& page);
+/// Into room for exactly the page's texels.
+void ReadPage(const std::filesystem::path& file, const Page& page, std::span<std::uint32_t> texels);
 
 }  // namespace engine::sheet

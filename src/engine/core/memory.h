@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <type_traits>
+#include <utility>
+
+namespace engine {
+
+/// Call first in `main`, before any other thread starts: the one place where the C library's allocator is set up
+/// for the game. All threads share one arena, so that a block freed after one page was decoded serves the next,
+/// whichever thread decodes it; and blocks of 512 KiB and more come from the system and go back to it when freed,
+/// so that the pages of scenes long gone do not stay in memory.
+void TuneAllocator();
+
+namespace memory {
+
+/// Room for `bytes`, all zero. Room of a large page or more comes straight from the system, starts on a large page,
+/// and is backed by large pages as far as it fills them whole, so that filling it costs one page fault for each 2 MiB
+/// instead of one for each 4 KiB. Throws `std::bad_alloc` where there is none.
+void* TakeRoom(std::size_t bytes);
+/// `bytes` as given to `TakeRoom`.
+void GiveBack(void* room, std::size_t bytes);
+
+}  // namespace memory
+
+/// `count` values, zero at first, in room of their own: for large blocks that are filled once and soon let go, such
+/// as the texels of a page being decoded. See `memory::TakeRoom`.
+template <class T>
+class LargeBlock {
+  static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+
+ public:
+  LargeBlock() = default;
+  explicit LargeBlock(std::size_t count)
+      : values_(count ? static_cast<T*>(memory::TakeRoom(count * sizeof(T))) : nullptr), count_(count) {}
+  LargeBlock(LargeBlock&& other) noexcept
+      : values_(std::exchange(other.values_, nullptr)), count_(std::exchange(other.count_, 0)) {}
+  LargeBlock& operator=(LargeBlock other) noexcept {
+    std::swap(values_, other.values_);
+    std::swap(count_, other.count_);
+    return *this;
+  }
+  ~LargeBlock() {
+    if (values_) memory::GiveBack(values_, count_ * sizeof(T));
+  }
+
+  T* data() { return values_; }
+  const T* data() const { return values_; }
+  std::size_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
+  T* begin() { return values_; }
+  T* end() { return values_ + count_; }
+  const T* begin() const { return values_; }
+  const T* end() const { return values_ + count_; }
+  T& operator[](std::size_t at) { return values_[at]; }
+  const T& operator[](std::size_t at) const { return values_[at]; }
+
+ private:
+  T* values_ = nullptr;
+  std::size_t count_ = 0;
+};
+
+}  // namespace engine
