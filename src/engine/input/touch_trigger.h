@@ -11,8 +11,7 @@ class TouchTrigger final : public Component {
   static void Describe(Fields<TouchTrigger>& fields) { fields.Add("on_touch", &TouchTrigger::on_touch_); }
 
  private:
-  void OnEnable() override { gestures::OnTouchStart() += {this, &TouchTrigger::Raise}; }
-  void OnDisable() override { gestures::OnTouchStart() -= {this, &TouchTrigger::Raise}; }
+  void OnEnable() override { Listen(gestures::OnTouchStart(), {this, &TouchTrigger::Raise}); }
   void Raise(Gesture& gesture) { on_touch_(gesture); }
 
   Actions<Gesture&> on_touch_;

@@ -1,5 +1,8 @@
 #include "engine/scene/component.h"
 
+#include <stdexcept>
+#include <utility>
+
 #include "engine/core/log.h"
 #include "engine/core/timed_calls.h"
 #include "engine/scene/lifecycle.h"
@@ -30,6 +33,16 @@ void Component::StopRoutines(std::string_view name) {
 
 void Component::CallLater(Callback<> callback, float delay, float period) {
   CallAfter(this, std::move(callback), delay, period);
+}
+
+void Component::ThrowUnlessRunning() const {
+  if (!running_) throw std::logic_error(fmt::format("{} listens only while it runs", Label()));
+}
+
+void Component::StopListening() {
+  for (const Listening& listening : std::exchange(listening_, {})) {
+    if (listening.holder.IsEmpty() || listening.holder.IsAlive()) listening.stop();
+  }
 }
 
 void Component::CancelCalls(const Callback<>& callback) { engine::CancelCalls(this, callback); }

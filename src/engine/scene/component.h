@@ -1,5 +1,9 @@
 #pragma once
 
+#include <concepts>
+#include <functional>
+#include <vector>
+
 #include "engine/core/callback.h"
 #include "engine/core/routine.h"
 #include "engine/scene/object.h"
@@ -45,6 +49,23 @@ class Component : public Tracked {
   /// All of this component's, or only those started under `name`.
   void StopRoutines(std::string_view name = {});
 
+  /// Adds `listener` to `event`, and takes it off again as the component is next disabled, before its `OnDisable`.
+  /// Call it from `OnEnable` or later; a component that is not running throws.
+  ///
+  ///     void OnEnable() override { Listen(gestures::OnTap(), {this, &Fan::OnTap}); }
+  template <class Listenable>
+  void Listen(Listenable& event, typename Listenable::Listener listener) {
+    StartListening(Lifeline{}, event, std::move(listener));
+  }
+  /// The same for an event of `holder`, which is left as it is if `holder` is gone by then. A dead `holder` throws.
+  ///
+  ///     Listen(panel, &ControlPanel::ButtonPress, {this, &Jack::PickUp});
+  template <class T, class Holder, class Listenable>
+  requires std::derived_from<T, Holder>
+  void Listen(const Ref<T>& holder, Listenable Holder::*event, typename Listenable::Listener listener) {
+    StartListening(holder.Life(), (*holder).*event, std::move(listener));
+  }
+
   /// Calls back after `delay` seconds of game time, then every `period` if that is above 0, active or not.
   void CallLater(Callback<> callback, float delay, float period = 0);
   /// All of this component's, or only those equal to `callback`.
@@ -72,6 +93,21 @@ class Component : public Tracked {
   friend class Object;
   friend class ObjectBuilder;
 
+  /// A listener to take off when disabled, from an event that lives as long as `holder` (for ever if empty).
+  struct Listening {
+    Lifeline holder;
+    std::function<void()> stop;
+  };
+
+  template <class Listenable>
+  void StartListening(Lifeline holder, Listenable& event, typename Listenable::Listener listener) {
+    ThrowUnlessRunning();
+    event += listener;
+    listening_.push_back({holder, [&event, listener = std::move(listener)] { event -= listener; }});
+  }
+  void ThrowUnlessRunning() const;
+  void StopListening();
+
   // A class that doesn't override one of these is called once and then left out of that loop.
   virtual void OnPhysicsStep() { ignores_physics_steps_ = true; }
   virtual void OnFrame() { ignores_frames_ = true; }
@@ -79,6 +115,7 @@ class Component : public Tracked {
 
   Object* object_ = nullptr;
   const ComponentClass* class_ = nullptr;
+  std::vector<Listening> listening_;
   int times_enabled_ = 0;
   bool enabled_ = true;
   bool awake_ = false;

@@ -65,6 +65,7 @@ void Lifecycle::Refresh(Component& component) {
   if (run == component.running_) return;
   component.running_ = run;
   if (!run) {
+    component.StopListening();
     Guard("OnDisable", &component, [&] { component.OnDisable(); });
     return;
   }

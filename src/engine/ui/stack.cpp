@@ -23,11 +23,9 @@ void Stack::Describe(Fields<Stack>& fields) {
 }
 
 void Stack::OnEnable() {
-  OnPhase(Phase::Layout) += {this, &Stack::ArrangeIfChanged};
+  Listen(OnPhase(Phase::Layout), {this, &Stack::ArrangeIfChanged});
   Arrange();
 }
-
-void Stack::OnDisable() { OnPhase(Phase::Layout) -= {this, &Stack::ArrangeIfChanged}; }
 
 void Stack::Survey(Layout& layout) const {
   layout.room = GetRect().Size();

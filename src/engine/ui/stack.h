@@ -44,7 +44,6 @@ class Stack : public Element {
   };
 
   void OnEnable() override;
-  void OnDisable() override;
 
   void Survey(Layout& layout) const;
   void ArrangeIfChanged();

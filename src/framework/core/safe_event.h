@@ -19,6 +19,7 @@ template <class... Args>
 class SafeEvent {
  public:
   using Subscriber = engine::Callback<Args...>;
+  using Listener = Subscriber;
 
   SafeEvent() = default;
   explicit SafeEvent(Subscriber first) { *this += std::move(first); }

@@ -36,17 +36,12 @@ void TestHelper::OnEnable() {
   systemInfoRect = {5, 0, screen.x / 2, screen.y / 2};
   style.font_size = std::floor(mainBtnRect.height / 2);
 
-  engine::log::OnEntry() += {this, &TestHelper::Record};
-  AdsInterop::OnFullscreenAdVisibilityChanged() += {this, &TestHelper::CountAd};
-  gui::OnWidgets() += {this, &TestHelper::Widgets};
+  Listen(engine::log::OnEntry(), {this, &TestHelper::Record});
+  Listen(AdsInterop::OnFullscreenAdVisibilityChanged(), {this, &TestHelper::CountAd});
+  Listen(gui::OnWidgets(), {this, &TestHelper::Widgets});
 }
 
-void TestHelper::OnDisable() {
-  engine::log::OnEntry() -= {this, &TestHelper::Record};
-  AdsInterop::OnFullscreenAdVisibilityChanged() -= {this, &TestHelper::CountAd};
-  gui::OnWidgets() -= {this, &TestHelper::Widgets};
-  CloseErrorsLog();
-}
+void TestHelper::OnDisable() { CloseErrorsLog(); }
 
 void TestHelper::OnLateFrame() {
   FollowFinger();

@@ -6,9 +6,7 @@ namespace Qor::Localization {
 
 void LocalizedView::OnEnable() {
   Refresh(LocalizationManager::GetLanguage());
-  LocalizationManager::OnLanguageLoaded() += {this, &LocalizedView::Refresh};
+  Listen(LocalizationManager::OnLanguageLoaded(), {this, &LocalizedView::Refresh});
 }
-
-void LocalizedView::OnDisable() { LocalizationManager::OnLanguageLoaded() -= {this, &LocalizedView::Refresh}; }
 
 }  // namespace Qor::Localization

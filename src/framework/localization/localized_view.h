@@ -11,7 +11,6 @@ class LocalizedView : public engine::Component {
   virtual void Refresh(Languages::Language lang) = 0;
 
   void OnEnable() override;
-  void OnDisable() override;
 };
 
 }  // namespace Qor::Localization

@@ -11,11 +11,7 @@ void LoadingIndicator::OnWake() { indicator = Get<engine::ui::Image>(); }
 
 void LoadingIndicator::OnEnable() {
   UpdateIndicator(0);
-  SceneLoaderBase::OnLoadProgressChange() += {this, &LoadingIndicator::UpdateIndicator};
-}
-
-void LoadingIndicator::OnDisable() {
-  SceneLoaderBase::OnLoadProgressChange() -= {this, &LoadingIndicator::UpdateIndicator};
+  Listen(SceneLoaderBase::OnLoadProgressChange(), {this, &LoadingIndicator::UpdateIndicator});
 }
 
 void LoadingIndicator::UpdateIndicator(float progress) { indicator->SetFillAmount(progress); }
@@ -24,10 +20,8 @@ void LoadingPercent::OnWake() { percent_field = Get<engine::ui::Text>(); }
 
 void LoadingPercent::OnEnable() {
   percent_field->SetText({});
-  SceneLoaderBase::OnLoadProgressChange() += {this, &LoadingPercent::UpdatePercent};
+  Listen(SceneLoaderBase::OnLoadProgressChange(), {this, &LoadingPercent::UpdatePercent});
 }
-
-void LoadingPercent::OnDisable() { SceneLoaderBase::OnLoadProgressChange() -= {this, &LoadingPercent::UpdatePercent}; }
 
 void LoadingPercent::UpdatePercent(float progress) {
   percent_field->SetText(InDeviceFormat(fmt::format("{:.1f}%", progress * 100)));
@@ -37,11 +31,7 @@ void LoadingProgressRect::OnWake() { transform = engine::ui::Rect::Of(GetObject(
 
 void LoadingProgressRect::OnEnable() {
   OnLoadProgressChange(0);
-  SceneLoaderBase::OnLoadProgressChange() += {this, &LoadingProgressRect::OnLoadProgressChange};
-}
-
-void LoadingProgressRect::OnDisable() {
-  SceneLoaderBase::OnLoadProgressChange() -= {this, &LoadingProgressRect::OnLoadProgressChange};
+  Listen(SceneLoaderBase::OnLoadProgressChange(), {this, &LoadingProgressRect::OnLoadProgressChange});
 }
 
 void LoadingProgressRect::OnLoadProgressChange(float progress) {

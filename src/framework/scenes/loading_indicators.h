@@ -15,7 +15,6 @@ class LoadingIndicator final : public engine::Component {
  private:
   void OnWake() override;
   void OnEnable() override;
-  void OnDisable() override;
   void UpdateIndicator(float progress);
 
   engine::Ref<engine::ui::Image> indicator;
@@ -27,7 +26,6 @@ class LoadingPercent final : public engine::Component {
  private:
   void OnWake() override;
   void OnEnable() override;
-  void OnDisable() override;
   void UpdatePercent(float progress);
 
   engine::Ref<engine::ui::Text> percent_field;
@@ -39,7 +37,6 @@ class LoadingProgressRect final : public engine::Component {
  private:
   void OnWake() override;
   void OnEnable() override;
-  void OnDisable() override;
   void OnLoadProgressChange(float progress);
 
   engine::Ref<engine::ui::Rect> transform;

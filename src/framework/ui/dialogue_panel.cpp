@@ -21,12 +21,11 @@ void DialoguePanel::Describe(Fields<DialoguePanel>& fields) {
 
 void DialoguePanel::OnWake() { blocker_handler = blocker->GetOrAdd<PointerClickHandler>(); }
 
-void DialoguePanel::OnEnable() { blocker_handler->click += {this, &DialoguePanel::OnBlockerTouched}; }
-
-void DialoguePanel::OnDisable() {
-  if (blocker_handler) blocker_handler->click -= {this, &DialoguePanel::OnBlockerTouched};
-  DestroyLink();
+void DialoguePanel::OnEnable() {
+  Listen(blocker_handler, &PointerClickHandler::click, {this, &DialoguePanel::OnBlockerTouched});
 }
+
+void DialoguePanel::OnDisable() { DestroyLink(); }
 
 void DialoguePanel::OnBlockerTouched(const ui::Pointer&) {
   if (clock::PreciseRealTime() > timeAllowBlocker) OnBlockerClick();

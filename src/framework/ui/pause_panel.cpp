@@ -18,15 +18,13 @@ void PausePanel::Describe(engine::Fields<PausePanel>& fields) {
 void PausePanel::OnEnable() {
   DialoguePanel::OnEnable();
   OnPause(PauseManager::IsPaused());
-  PauseManager::OnPause() += {this, &PausePanel::OnPause};
-  engine::life::OnBackground() += {this, &PausePanel::OnBackground};
+  Listen(PauseManager::OnPause(), {this, &PausePanel::OnPause});
+  Listen(engine::life::OnBackground(), {this, &PausePanel::OnBackground});
   if (show_on_esc) KeyListener::AddKey(engine::Key::Back, {this, &PausePanel::OnKey});
 }
 
 void PausePanel::OnDisable() {
   DialoguePanel::OnDisable();
-  PauseManager::OnPause() -= {this, &PausePanel::OnPause};
-  engine::life::OnBackground() -= {this, &PausePanel::OnBackground};
   if (PauseManager::IsPaused()) PauseManager::SetPause(false);
   if (show_on_esc) KeyListener::OnKeyPressed() -= {this, &PausePanel::OnKey};
 }

@@ -32,15 +32,9 @@ Vec2 BannerListener::GetAnchor(BannerPosition position) {
 
 void BannerListener::OnEnable() {
   UpdateBannerPanel();
-  AdsManager::OnBannerShown() += {this, &BannerListener::UpdateBannerPanel};
-  AdsManager::OnBannerHidden() += {this, &BannerListener::UpdateBannerPanel};
-  AdsManager::OnAdsEnabled() += {this, &BannerListener::OnAdsEnabled};
-}
-
-void BannerListener::OnDisable() {
-  AdsManager::OnBannerShown() -= {this, &BannerListener::UpdateBannerPanel};
-  AdsManager::OnBannerHidden() -= {this, &BannerListener::UpdateBannerPanel};
-  AdsManager::OnAdsEnabled() -= {this, &BannerListener::OnAdsEnabled};
+  Listen(AdsManager::OnBannerShown(), {this, &BannerListener::UpdateBannerPanel});
+  Listen(AdsManager::OnBannerHidden(), {this, &BannerListener::UpdateBannerPanel});
+  Listen(AdsManager::OnAdsEnabled(), {this, &BannerListener::OnAdsEnabled});
 }
 
 void BannerPannelCollider::Describe(engine::Fields<BannerPannelCollider>& fields) {

@@ -19,7 +19,6 @@ class BannerListener : public engine::Component {
 
  protected:
   void OnEnable() override;
-  void OnDisable() override;
 
   /// `size` is in pixels, and zero while there is no banner.
   virtual void BannerUpdated(engine::Vec2 /*size*/, engine::Vec2 /*anchor*/) {}

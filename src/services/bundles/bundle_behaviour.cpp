@@ -39,11 +39,8 @@ void ImageFromBundle::Init() { managedBundle = BundlesManager::GetBundle(bundle)
 
 void ImageFromBundle::OnEnable() {
   Refresh();
-  if (managedBundle->localized) LocalizationManager::OnLanguageLoaded() += {this, &ImageFromBundle::OnLanguageLoaded};
-}
-
-void ImageFromBundle::OnDisable() {
-  LocalizationManager::OnLanguageLoaded() -= {this, &ImageFromBundle::OnLanguageLoaded};
+  if (managedBundle->localized)
+    Listen(LocalizationManager::OnLanguageLoaded(), {this, &ImageFromBundle::OnLanguageLoaded});
 }
 
 void ImageFromBundle::Refresh() {

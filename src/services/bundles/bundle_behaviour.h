@@ -55,7 +55,6 @@ class ImageFromBundle final : public BundleBehaviour {
  private:
   void Init() override;
   void OnEnable() override;
-  void OnDisable() override;
   void OnLanguageLoaded(Languages::Language) { Refresh(); }
 
   std::string sprite_name;

@@ -43,7 +43,7 @@ engine::Event<bool, float>& StarScript::OnStarClicked() { return events->star_cl
 
 void StarScript::OnEnable() {
   SetActive(false);
-  OnStarClicked() += {this, &StarScript::CheckIfActive};
+  Listen(OnStarClicked(), {this, &StarScript::CheckIfActive});
 }
 
 void RateButtonScript::Describe(engine::Fields<RateButtonScript>& fields) {
@@ -56,7 +56,7 @@ engine::Event<>& RateButtonScript::OnRateClicked() { return events->rate_clicked
 void RateButtonScript::OnEnable() {
   if (ignoreStars) return;
   SetReady(false);
-  StarScript::OnStarClicked() += {this, &RateButtonScript::OnStarChosen};
+  Listen(StarScript::OnStarClicked(), {this, &RateButtonScript::OnStarChosen});
 }
 
 void RateButtonScript::SetReady(bool ready) {

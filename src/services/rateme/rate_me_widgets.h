@@ -45,7 +45,6 @@ class StarScript final : public engine::Component, public engine::ui::PressTarge
  private:
   void OnWake() override { starImage = Get<engine::ui::Image>(); }
   void OnEnable() override;
-  void OnDisable() override { OnStarClicked() -= {this, &StarScript::CheckIfActive}; }
   void OnPointerDown(const engine::ui::Pointer&) override { OnStarClicked()(positive, GetObject().Position().x); }
 
   void CheckIfActive(bool /*positive*/, float x) { SetActive(GetObject().Position().x <= x); }
@@ -64,7 +63,6 @@ class RateButtonScript final : public engine::Component, public engine::ui::Clic
  private:
   void OnWake() override { btn = Get<engine::ui::Button>(); }
   void OnEnable() override;
-  void OnDisable() override { StarScript::OnStarClicked() -= {this, &RateButtonScript::OnStarChosen}; }
   void OnPointerClick(const engine::ui::Pointer&) override;
 
   void OnStarChosen(bool /*positive*/, float /*x*/) { SetReady(true); }

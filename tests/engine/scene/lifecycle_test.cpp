@@ -72,6 +72,58 @@ TEST(Lifecycle, ADeadReferenceIsAFaultThatNamesTheObjectAndTheFrameGoesOn) {
   EXPECT_EQ(Probe::TakeTrail(), "A.frame B.frame A.late B.late ");
 }
 
+/// Listens to an event of the test's and to its peer's frames while it runs.
+class Ear final : public Component {
+ public:
+  static void Register(Registry& registry) { registry.Add<Ear>(); }
+
+  Event<int>* outside = nullptr;
+  Ref<Probe> peer;
+  std::string heard;
+
+ private:
+  void OnEnable() override {
+    Listen(*outside, {this, [this](int number) { heard += std::to_string(number); }});
+    Listen(peer, &Probe::on_frame, {this, [this] { heard += "f"; }});
+  }
+  void OnDisable() override { (*outside)(0); }
+};
+
+TEST(Lifecycle, AListenerIsHeardWhileItsComponentRunsAndOnlyOnce) {
+  TestApp app([](Registry& registry) {
+    Probe::Register(registry);
+    Ear::Register(registry);
+  });
+  Event<int> outside;
+  const Ref<Object> object = Object::Create("E");
+  object->SetActive(false);
+  const Ref<Ear> ear = object->Add<Ear>();
+  ear->outside = &outside;
+  ear->peer = Object::Create("P")->Add<Probe>();
+  EXPECT_THROW(ear->Listen(outside, {ear, [](int) {}}), std::logic_error);
+
+  object->SetActive(true);
+  ear->SetEnabled(false);
+  ear->SetEnabled(true);
+  outside(1);
+  app.Frames();
+  EXPECT_EQ(ear->heard, "1f");
+
+  ear->SetEnabled(false);
+  outside(2);
+  app.Frames();
+  EXPECT_EQ(ear->heard, "1f");
+  EXPECT_EQ(outside.Count(), 0);
+
+  // A holder that is gone before the listener stops is left alone.
+  ear->SetEnabled(true);
+  ear->peer->GetObject().Destroy();
+  app.Frames();
+  object->Destroy();
+  app.Frames();
+  EXPECT_EQ(outside.Count(), 0);
+}
+
 class Loads : public testing::Test {
  protected:
   Loads() {
