@@ -11,10 +11,12 @@
 #include "framework/analytics/analytics_manager.h"
 #include "framework/core/pause_manager.h"
 #include "framework/core/qor_settings.h"
+#include "framework/hiddenmenu/hidden_information.h"
 #include "framework/scenes/scene_loader_base.h"
 #include "game/shell/level_button.h"
 #include "game/shell/level_progression.h"
 #include "tests/play/roads/flight_steps.h"
+#include "tests/play/roads/roads.h"
 #include "tests/play/roads/shell.h"
 #include "tests/support/test_app.h"
 
@@ -96,6 +98,28 @@ TEST_F(WholeGame, ATesterCancelsTheGateAndThenClearsTheDataWhichRelocksTheMap) {
     play::ReachMap(robot);
     EXPECT_EQ(OpenButtons(), open_before - 5) << device;
   }
+}
+
+TEST_F(WholeGame, AChildWhoFindsTheGateLeavesItAndTheTesterMenuByTheBackKeyAndPlaysOn) {
+  Launch("desktop");
+  OpenGate();
+  robot.Tap("InputField");
+  robot.Until("the keypad", [] { return bool{FindObject("Keypad")}; });
+  robot.Back();
+  robot.UntilUncovered("MainMenu");
+  EXPECT_FALSE(FindObject("Keypad"));
+
+  OpenGate();
+  robot.Tap("InputField");
+  for (const char digit : Qor::QorSettings::settings().access_code) robot.Tap(fmt::format("Keys/{}", digit));
+  Press("Enter");
+  robot.Until("the tester menu", [] { return Qor::HiddenInformation::isOpened(); });
+  robot.Back();
+  robot.UntilUncovered("MainMenu");
+  EXPECT_FALSE(FindObject("HiddenMenu"));
+
+  play::Travel(robot, play::Roads().front());
+  play::ReachMap(robot);
 }
 
 TEST_F(WholeGame, TheFirstExitFromTheFireBrigadeAsksForARatingOnlyOnline) {
