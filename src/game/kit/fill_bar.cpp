@@ -10,11 +10,9 @@ void FillBar::Describe(Fields<FillBar>& fields) {
 }
 
 void FillBar::OnEnable() {
-  GetRect().on_resize += {this, &FillBar::LayOut};
+  Listen(GetRect().on_resize, {this, &FillBar::LayOut});
   LayOut();
 }
-
-void FillBar::OnDisable() { GetRect().on_resize -= {this, &FillBar::LayOut}; }
 
 void FillBar::SetValue(float value) {
   if (std::exchange(m_Value, Clamp01(value)) != Clamp01(value)) LayOut();

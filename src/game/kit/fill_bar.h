@@ -20,7 +20,6 @@ class FillBar final : public engine::ui::Element {
 
  private:
   void OnEnable() override;
-  void OnDisable() override;
 
   Axis axis() const;
   bool reverseValue() const;

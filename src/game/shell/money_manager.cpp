@@ -30,13 +30,8 @@ void MoneyManager::OnWake() {
 }
 
 void MoneyManager::OnEnable() {
-  AdsManager::OnRewardedComplete() += {this, &MoneyManager::RewardedVideoComplete};
-  AdsManager::OnRewardedClosed() += {this, &MoneyManager::RewardedVideoClosed};
-}
-
-void MoneyManager::OnDisable() {
-  AdsManager::OnRewardedComplete() -= {this, &MoneyManager::RewardedVideoComplete};
-  AdsManager::OnRewardedClosed() -= {this, &MoneyManager::RewardedVideoClosed};
+  Listen(AdsManager::OnRewardedComplete(), {this, &MoneyManager::RewardedVideoComplete});
+  Listen(AdsManager::OnRewardedClosed(), {this, &MoneyManager::RewardedVideoClosed});
 }
 
 void MoneyManager::MoneyInit() {

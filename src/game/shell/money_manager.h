@@ -29,7 +29,6 @@ class MoneyManager final : public engine::Component {
  private:
   void OnWake() override;
   void OnEnable() override;
-  void OnDisable() override;
 
   void MoneyInit();
   void SetAmount(int money);

@@ -25,8 +25,7 @@ class RubbedMask : public engine::Component, public DustMask {
 
  private:
   void OnWake() override { Attach(*this); }
-  void OnEnable() override { engine::gestures::OnTouchHeld() += {this, &RubbedMask::Rub}; }
-  void OnDisable() override { engine::gestures::OnTouchHeld() -= {this, &RubbedMask::Rub}; }
+  void OnEnable() override { Listen(engine::gestures::OnTouchHeld(), {this, &RubbedMask::Rub}); }
   void OnFrame() override;
   void Rub(engine::Gesture& gesture);
 };

@@ -27,16 +27,10 @@ void Wrench::Describe(engine::Fields<Wrench>& fields) {
 }
 
 void Wrench::OnEnable() {
-  gestures::OnDragStart() += {this, &Wrench::OnDragStart};
-  gestures::OnDrag() += {this, &Wrench::OnDrag};
-  gestures::OnDragEnd() += {this, &Wrench::OnDragEnd};
+  Listen(gestures::OnDragStart(), {this, &Wrench::OnDragStart});
+  Listen(gestures::OnDrag(), {this, &Wrench::OnDrag});
+  Listen(gestures::OnDragEnd(), {this, &Wrench::OnDragEnd});
   finished = false;
-}
-
-void Wrench::OnDisable() {
-  gestures::OnDragStart() -= {this, &Wrench::OnDragStart};
-  gestures::OnDrag() -= {this, &Wrench::OnDrag};
-  gestures::OnDragEnd() -= {this, &Wrench::OnDragEnd};
 }
 
 void Wrench::OnFirstFrame() {

@@ -28,7 +28,6 @@ class Wrench final : public engine::Component {
   void OnEnable() override;
   void OnFirstFrame() override;
   void OnFrame() override { GetObject().SetPosition(screw->head->Position()); }
-  void OnDisable() override;
   void OnDestroy() override;
 
   engine::Routine ShowHelperDelayed(float seconds);

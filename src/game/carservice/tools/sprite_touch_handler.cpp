@@ -31,16 +31,12 @@ void SpriteTouchHandler::Describe(engine::Fields<SpriteTouchHandler>& fields) {
 }
 
 void SpriteTouchHandler::OnEnable() {
-  engine::gestures::OnTouchStart() += {this, &SpriteTouchHandler::TouchStart};
-  engine::gestures::OnTouchUp() += {this, &SpriteTouchHandler::TouchUp};
+  Listen(engine::gestures::OnTouchStart(), {this, &SpriteTouchHandler::TouchStart});
+  Listen(engine::gestures::OnTouchUp(), {this, &SpriteTouchHandler::TouchUp});
   startScale = GetObject().LocalScale();
 }
 
-void SpriteTouchHandler::OnDisable() {
-  engine::gestures::OnTouchStart() -= {this, &SpriteTouchHandler::TouchStart};
-  engine::gestures::OnTouchUp() -= {this, &SpriteTouchHandler::TouchUp};
-  StopFollowFinger();
-}
+void SpriteTouchHandler::OnDisable() { StopFollowFinger(); }
 
 void SpriteTouchHandler::OnFirstFrame() {
   _renderer = Get<engine::Sprite>();

@@ -23,8 +23,7 @@ class Fan final : public engine::Component {
 
  private:
   void OnWake() override { inactivePos = GetObject().Position(); }
-  void OnEnable() override { engine::gestures::OnTap() += {this, &Fan::OnTap}; }
-  void OnDisable() override { engine::gestures::OnTap() -= {this, &Fan::OnTap}; }
+  void OnEnable() override { Listen(engine::gestures::OnTap(), {this, &Fan::OnTap}); }
   void OnTap(engine::Gesture&);
 
   engine::Ref<engine::Particles> particles;

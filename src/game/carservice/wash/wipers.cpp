@@ -28,8 +28,7 @@ void Wiper::Describe(engine::Fields<Wiper>& fields) {
   fields.Add("onFinished", &Wiper::onFinished);
 }
 
-void Wiper::OnEnable() { engine::gestures::OnTouchHeld() += {this, &Wiper::OnTouchHeld}; }
-void Wiper::OnDisable() { engine::gestures::OnTouchHeld() -= {this, &Wiper::OnTouchHeld}; }
+void Wiper::OnEnable() { Listen(engine::gestures::OnTouchHeld(), {this, &Wiper::OnTouchHeld}); }
 
 void Wiper::StartWashing() {
   canDrag = true;

@@ -29,7 +29,6 @@ class Wiper : public engine::Component {
 
   void OnWake() override { OnWashingComplete += {this, &Wiper::FinishWashing}; }
   void OnEnable() override;
-  void OnDisable() override;
 
   /// Every frame in which it is held. True when its work is done.
   virtual bool Wipe() = 0;

@@ -47,17 +47,10 @@ void DressScript::OnWake() {
 }
 
 void DressScript::OnEnable() {
-  gestures::OnTouchStart() += {this, &DressScript::OnTouchDown};
-  gestures::OnTouchHeld() += {this, &DressScript::OnTouchMove};
-  gestures::OnTouchUp() += {this, &DressScript::OnTouchUp};
-  gestures::OnTap() += {this, &DressScript::OnSimpleTap};
-}
-
-void DressScript::OnDisable() {
-  gestures::OnTouchStart() -= {this, &DressScript::OnTouchDown};
-  gestures::OnTouchHeld() -= {this, &DressScript::OnTouchMove};
-  gestures::OnTouchUp() -= {this, &DressScript::OnTouchUp};
-  gestures::OnTap() -= {this, &DressScript::OnSimpleTap};
+  Listen(gestures::OnTouchStart(), {this, &DressScript::OnTouchDown});
+  Listen(gestures::OnTouchHeld(), {this, &DressScript::OnTouchMove});
+  Listen(gestures::OnTouchUp(), {this, &DressScript::OnTouchUp});
+  Listen(gestures::OnTap(), {this, &DressScript::OnSimpleTap});
 }
 
 void DressScript::Acvivated(bool value) {

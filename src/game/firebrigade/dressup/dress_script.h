@@ -29,7 +29,6 @@ class DressScript final : public engine::Component, public engine::OverlapListen
  private:
   void OnWake() override;
   void OnEnable() override;
-  void OnDisable() override;
 
   void OnTouchDown(engine::Gesture& gesture);
   void OnTouchMove(engine::Gesture& gesture);

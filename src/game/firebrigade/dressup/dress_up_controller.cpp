@@ -51,7 +51,7 @@ void DressUpController::Describe(Fields<DressUpController>& fields) {
 }
 
 void DressUpController::OnEnable() {
-  DressScript::OnSetedDisine() += {this, &DressUpController::CallBackMethod2};
+  Listen(DressScript::OnSetedDisine(), {this, &DressUpController::CallBackMethod2});
   const Ref<HintScript> hint = Get<HintScript>();
   hint->SetEnabled(true);
   hint->counter = -kFirstHintGrace;
@@ -59,10 +59,7 @@ void DressUpController::OnEnable() {
   showing = false;
 }
 
-void DressUpController::OnDisable() {
-  DressScript::OnSetedDisine() -= {this, &DressUpController::CallBackMethod2};
-  Release();
-}
+void DressUpController::OnDisable() { Release(); }
 
 void DressUpController::Init() {
   alarm = Qor::AudioControllerBase::PlayMusic("alarm").Volume(kAlarmVolume);

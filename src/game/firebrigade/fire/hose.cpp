@@ -22,15 +22,9 @@ void Hose::Describe(Fields<Hose>& fields) {
 }
 
 void Hose::OnEnable() {
-  PauseModule::OnShow() += {this, &Hose::PauseShow};
-  PauseModule::OnClose() += {this, &Hose::OnClose};
-  gestures::OnTouchStart() += {this, &Hose::OnTouchStart};
-}
-
-void Hose::OnDisable() {
-  PauseModule::OnShow() -= {this, &Hose::PauseShow};
-  PauseModule::OnClose() -= {this, &Hose::OnClose};
-  gestures::OnTouchStart() -= {this, &Hose::OnTouchStart};
+  Listen(PauseModule::OnShow(), {this, &Hose::PauseShow});
+  Listen(PauseModule::OnClose(), {this, &Hose::OnClose});
+  Listen(gestures::OnTouchStart(), {this, &Hose::OnTouchStart});
 }
 
 void Hose::Init() {

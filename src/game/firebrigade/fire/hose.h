@@ -35,7 +35,6 @@ class Hose final : public InputBase {
 
  private:
   void OnEnable() override;
-  void OnDisable() override;
   void OnFrame() override;
 
   void OnTouchStart(engine::Gesture& gesture);

@@ -22,17 +22,10 @@ void Rock::OnWake() {
 }
 
 void Rock::OnEnable() {
-  gestures::OnTap() += {this, &Rock::OnTap};
-  gestures::OnDragStart() += {this, &Rock::OnDragStart};
-  gestures::OnDrag() += {this, &Rock::OnDrag};
-  gestures::OnDragEnd() += {this, &Rock::OnDragEnd};
-}
-
-void Rock::OnDisable() {
-  gestures::OnTap() -= {this, &Rock::OnTap};
-  gestures::OnDragStart() -= {this, &Rock::OnDragStart};
-  gestures::OnDrag() -= {this, &Rock::OnDrag};
-  gestures::OnDragEnd() -= {this, &Rock::OnDragEnd};
+  Listen(gestures::OnTap(), {this, &Rock::OnTap});
+  Listen(gestures::OnDragStart(), {this, &Rock::OnDragStart});
+  Listen(gestures::OnDrag(), {this, &Rock::OnDrag});
+  Listen(gestures::OnDragEnd(), {this, &Rock::OnDragEnd});
 }
 
 void Rock::OnTap(Gesture& gesture) {

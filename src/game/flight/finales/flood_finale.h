@@ -28,7 +28,6 @@ class Rock final : public engine::Component {
  private:
   void OnWake() override;
   void OnEnable() override;
-  void OnDisable() override;
 
   void OnTap(engine::Gesture& gesture);
   void OnDragStart(engine::Gesture& gesture);

@@ -14,9 +14,7 @@ void GelicopterScript::Describe(engine::Fields<GelicopterScript>& fields) {
   fields.Add("m_TimeForViewButton", &GelicopterScript::m_TimeForViewButton);
 }
 
-void GelicopterScript::OnEnable() { EventsManager::OnStartScroll() += {this, &GelicopterScript::HideButtonPlay}; }
-
-void GelicopterScript::OnDisable() { EventsManager::OnStartScroll() -= {this, &GelicopterScript::HideButtonPlay}; }
+void GelicopterScript::OnEnable() { Listen(EventsManager::OnStartScroll(), {this, &GelicopterScript::HideButtonPlay}); }
 
 void GelicopterScript::OnFirstFrame() {
   if (m_GelicopterColor) m_GelicopterColor->SetAttachment("Heroe", "");

@@ -22,7 +22,6 @@ class GelicopterScript final : public engine::Component {
  private:
   void OnEnable() override;
   void OnFirstFrame() override;
-  void OnDisable() override;
 
   engine::Ref<engine::ui::Image> m_ButtonPlay;
   int m_GelicopterIndex = 0;

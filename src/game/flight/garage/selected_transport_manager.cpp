@@ -21,11 +21,7 @@ void SelectedTransportManager::OnWake() {
 }
 
 void SelectedTransportManager::OnEnable() {
-  EventsManager::OnSetTransport() += {this, &SelectedTransportManager::SetTransport};
-}
-
-void SelectedTransportManager::OnDisable() {
-  EventsManager::OnSetTransport() -= {this, &SelectedTransportManager::SetTransport};
+  Listen(EventsManager::OnSetTransport(), {this, &SelectedTransportManager::SetTransport});
 }
 
 void SelectedTransportManager::SetTransport() {

@@ -21,7 +21,6 @@ class SelectedTransportManager final : public engine::Component {
  private:
   void OnWake() override;
   void OnEnable() override;
-  void OnDisable() override;
 
   void Play();
 

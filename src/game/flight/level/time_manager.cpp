@@ -30,9 +30,7 @@ void TimeManager::RemoveScale(float value) {
   Apply();
 }
 
-void TimeManager::OnEnable() { engine::scenes::OnActiveChanged() += {this, &TimeManager::OnActiveSceneChanged}; }
-
-void TimeManager::OnDisable() { engine::scenes::OnActiveChanged() -= {this, &TimeManager::OnActiveSceneChanged}; }
+void TimeManager::OnEnable() { Listen(engine::scenes::OnActiveChanged(), {this, &TimeManager::OnActiveSceneChanged}); }
 
 void TimeManager::OnActiveSceneChanged(engine::Scene&) {
   m_ScaleQueue->clear();

@@ -19,7 +19,6 @@ class TimeManager final : public engine::Component {
  private:
   void OnWake() override { instance = this; }
   void OnEnable() override;
-  void OnDisable() override;
 
   void OnActiveSceneChanged(engine::Scene& scene);
 };

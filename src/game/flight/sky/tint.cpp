@@ -41,11 +41,9 @@ void GlobalColor::OnPhysicsStep() {
 }
 
 void ColorObject::OnEnable() {
-  GlobalColor::OnColorChanged() += {this, &ColorObject::SetColor};
+  Listen(GlobalColor::OnColorChanged(), {this, &ColorObject::SetColor});
   SetColor(GlobalColor::currentColor());
 }
-
-void ColorObject::OnDisable() { GlobalColor::OnColorChanged() -= {this, &ColorObject::SetColor}; }
 
 Color& SpriteRendererColorObject::Target() const { return Get<engine::Sprite>()->color; }
 

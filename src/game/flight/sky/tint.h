@@ -41,7 +41,6 @@ class ColorObject : public engine::Component {
   virtual engine::Color& Target() const = 0;
 
   void OnEnable() final;
-  void OnDisable() final;
 };
 
 class SpriteRendererColorObject final : public ColorObject {

@@ -67,9 +67,9 @@ void MiniGameStation::OnWake() {
   }
 }
 
-void MiniGameStation::OnEnable() { CloudsManager::OnSolarEclipsed() += {this, &MiniGameStation::OnSolarEclipsed}; }
-
-void MiniGameStation::OnDisable() { CloudsManager::OnSolarEclipsed() -= {this, &MiniGameStation::OnSolarEclipsed}; }
+void MiniGameStation::OnEnable() {
+  Listen(CloudsManager::OnSolarEclipsed(), {this, &MiniGameStation::OnSolarEclipsed});
+}
 
 void MiniGameStation::OnSolarEclipsed(bool isEclipsed) {
   for (const Ref<Object>& object : m_SunEclipseObjects) object->SetActive(isEclipsed);

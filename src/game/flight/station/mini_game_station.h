@@ -58,7 +58,6 @@ class MiniGameStation final : public MiniGame {
  private:
   void OnWake() override;
   void OnEnable() override;
-  void OnDisable() override;
 
   void CollectStar(engine::Object& star);
   void ShowWater();

@@ -37,9 +37,7 @@ bool Microscope::ClampPosition(float x, float y) const {
   return x > left && x < right && y > bottom && y < top;
 }
 
-void Microscope::OnEnable() { gestures::OnTouchHeld() += {this, &Microscope::OnTouchHeld}; }
-
-void Microscope::OnDisable() { gestures::OnTouchHeld() -= {this, &Microscope::OnTouchHeld}; }
+void Microscope::OnEnable() { Listen(gestures::OnTouchHeld(), {this, &Microscope::OnTouchHeld}); }
 
 void Microscope::OnTouchHeld(Gesture& gesture) {
   const Vec2 candidate = GetObject().XY() + gesture.delta / kPixelsPerUnit;

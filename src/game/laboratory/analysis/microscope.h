@@ -16,7 +16,6 @@ class Microscope final : public engine::Component {
 
  private:
   void OnEnable() override;
-  void OnDisable() override;
   void OnTouchHeld(engine::Gesture& gesture);
 
   // The lower and the upper bound, both excluded.

@@ -65,13 +65,8 @@ void PipetteInOpenMicro::Revert() {
 }
 
 void PipetteInOpenMicro::OnEnable() {
-  gestures::OnTouchStart() += {this, &PipetteInOpenMicro::OnTouchStart};
-  gestures::OnTouchUp() += {this, &PipetteInOpenMicro::OnTouchUp};
-}
-
-void PipetteInOpenMicro::OnDisable() {
-  gestures::OnTouchStart() -= {this, &PipetteInOpenMicro::OnTouchStart};
-  gestures::OnTouchUp() -= {this, &PipetteInOpenMicro::OnTouchUp};
+  Listen(gestures::OnTouchStart(), {this, &PipetteInOpenMicro::OnTouchStart});
+  Listen(gestures::OnTouchUp(), {this, &PipetteInOpenMicro::OnTouchUp});
 }
 
 void PipetteInOpenMicro::OnFrame() {

@@ -26,7 +26,6 @@ class PipetteInOpenMicro final : public engine::Component {
 
  private:
   void OnEnable() override;
-  void OnDisable() override;
   void OnFrame() override;
   void OnTouchStart(engine::Gesture&) { follow = true; }
   void OnTouchUp(engine::Gesture&) { follow = false; }

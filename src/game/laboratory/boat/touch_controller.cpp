@@ -22,15 +22,9 @@ void TouchController::OnWake() {
 }
 
 void TouchController::OnEnable() {
-  gestures::OnTouchStart() += {this, &TouchController::OnTouchStart};
-  gestures::OnTouchHeld() += {this, &TouchController::OnTouchDown};
-  gestures::OnTouchUp() += {this, &TouchController::OnTouchUp};
-}
-
-void TouchController::OnDisable() {
-  gestures::OnTouchStart() -= {this, &TouchController::OnTouchStart};
-  gestures::OnTouchHeld() -= {this, &TouchController::OnTouchDown};
-  gestures::OnTouchUp() -= {this, &TouchController::OnTouchUp};
+  Listen(gestures::OnTouchStart(), {this, &TouchController::OnTouchStart});
+  Listen(gestures::OnTouchHeld(), {this, &TouchController::OnTouchDown});
+  Listen(gestures::OnTouchUp(), {this, &TouchController::OnTouchUp});
 }
 
 void TouchController::OnTouchDown(Gesture& gesture) {

@@ -21,7 +21,6 @@ class TouchController final : public engine::Component {
  private:
   void OnWake() override;
   void OnEnable() override;
-  void OnDisable() override;
 
   void OnTouchStart(engine::Gesture& gesture) { touchStartPosition = gesture.position; }
   void OnTouchDown(engine::Gesture& gesture);

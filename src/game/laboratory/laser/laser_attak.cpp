@@ -39,9 +39,7 @@ void LaserAttak::Describe(Fields<LaserAttak>& fields) {
   fields.Required("crane", &LaserAttak::crane);
 }
 
-void LaserAttak::OnEnable() { gestures::OnTouchStart() += {this, &LaserAttak::OnTouchStart}; }
-
-void LaserAttak::OnDisable() { gestures::OnTouchStart() -= {this, &LaserAttak::OnTouchStart}; }
+void LaserAttak::OnEnable() { Listen(gestures::OnTouchStart(), {this, &LaserAttak::OnTouchStart}); }
 
 void LaserAttak::OnFirstFrame() {
   gameMode = GameMode::Chosen();

@@ -37,7 +37,6 @@ class LaserAttak final : public engine::Component {
  private:
   void OnWake() override { Instance = this; }
   void OnEnable() override;
-  void OnDisable() override;
   void OnFirstFrame() override;
   void OnTouchStart(engine::Gesture& gesture) { laser->Shot(gesture.WorldPoint()); }
   void SpawnMicrobe();

@@ -97,8 +97,7 @@ void MicrobeForMiniGame4::Describe(Fields<MicrobeForMiniGame4>& fields) {
   fields.Required("animationEye", &MicrobeForMiniGame4::animationEye);
 }
 
-void MicrobeForMiniGame4::OnEnable() { MicrobeAtakPlayground::OnEnd() += {this, &MicrobeForMiniGame4::OnEnd}; }
-void MicrobeForMiniGame4::OnDisable() { MicrobeAtakPlayground::OnEnd() -= {this, &MicrobeForMiniGame4::OnEnd}; }
+void MicrobeForMiniGame4::OnEnable() { Listen(MicrobeAtakPlayground::OnEnd(), {this, &MicrobeForMiniGame4::OnEnd}); }
 
 void MicrobeForMiniGame4::Activate(float speed, Ref<Object> mainMicrobe, int numberMicrobe) {
   number = numberMicrobe;
@@ -137,8 +136,7 @@ void MicrobeAtakPlayground::Describe(Fields<MicrobeAtakPlayground>& fields) {
 
 Event<>& MicrobeAtakPlayground::OnEnd() { return *on_end; }
 
-void MicrobeAtakPlayground::OnEnable() { gestures::OnTouchHeld() += {this, &MicrobeAtakPlayground::OnTouchDown}; }
-void MicrobeAtakPlayground::OnDisable() { gestures::OnTouchHeld() -= {this, &MicrobeAtakPlayground::OnTouchDown}; }
+void MicrobeAtakPlayground::OnEnable() { Listen(gestures::OnTouchHeld(), {this, &MicrobeAtakPlayground::OnTouchDown}); }
 
 void MicrobeAtakPlayground::OnFirstFrame() {
   AudioController::PlayMusic("Loop 16 song");

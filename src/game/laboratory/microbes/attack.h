@@ -45,7 +45,6 @@ class MicrobeForMiniGame4 final : public engine::Component {
 
  private:
   void OnEnable() override;
-  void OnDisable() override;
   void OnFrame() override;
 
   engine::Ref<engine::Rig> animationBody, animationEye;
@@ -86,7 +85,6 @@ class MicrobeAtakPlayground final : public engine::Component {
  private:
   void OnWake() override { Instance = this; }
   void OnEnable() override;
-  void OnDisable() override;
   void OnFirstFrame() override;
 
   void StartPlay();

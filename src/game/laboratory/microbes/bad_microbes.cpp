@@ -55,8 +55,7 @@ void BadMicrobeController::Describe(Fields<BadMicrobeController>& fields) {
   fields.Required("tortik", &BadMicrobeController::tortik);
 }
 
-void BadMicrobeController::OnEnable() { gestures::OnTouchStart() += {this, &BadMicrobeController::OnTouchStart}; }
-void BadMicrobeController::OnDisable() { gestures::OnTouchStart() -= {this, &BadMicrobeController::OnTouchStart}; }
+void BadMicrobeController::OnEnable() { Listen(gestures::OnTouchStart(), {this, &BadMicrobeController::OnTouchStart}); }
 
 void BadMicrobeController::Activate(Vec2 goalPosition, float speed, Vec2 pointBack) {
   SetOut(goalPosition, speed);
@@ -137,8 +136,9 @@ void PhisicsBacteria::Describe(Fields<PhisicsBacteria>& fields) {
   fields.Add("force", &PhisicsBacteria::force);
 }
 
-void PhisicsBacteria::OnEnable() { MicroscopeMicrobiologist::TimeIsOver() += {this, &PhisicsBacteria::TimeIsOver}; }
-void PhisicsBacteria::OnDisable() { MicroscopeMicrobiologist::TimeIsOver() -= {this, &PhisicsBacteria::TimeIsOver}; }
+void PhisicsBacteria::OnEnable() {
+  Listen(MicroscopeMicrobiologist::TimeIsOver(), {this, &PhisicsBacteria::TimeIsOver});
+}
 
 void PhisicsBacteria::Activate(Ref<Object> goodMicrobe) {
   isActive = true;

@@ -24,7 +24,6 @@ class BadMicrobeController final : public engine::Component {
 
  private:
   void OnEnable() override;
-  void OnDisable() override;
   void OnFirstFrame() override { isActive = true; }
   void OnFrame() override;
   void OnTouchStart(engine::Gesture& gesture);
@@ -56,7 +55,6 @@ class PhisicsBacteria final : public engine::Component, public engine::Collision
 
  private:
   void OnEnable() override;
-  void OnDisable() override;
   void OnFrame() override;
   void OnCollision(engine::Collider& other) override;
 

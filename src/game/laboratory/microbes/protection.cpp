@@ -70,11 +70,7 @@ Event<>& MicroscopeMicrobiologist::OnCompleted() { return events->completed; }
 Event<>& MicroscopeMicrobiologist::TimeIsOver() { return events->time_is_over; }
 
 void MicroscopeMicrobiologist::OnEnable() {
-  gestures::OnTouchStart() += {this, &MicroscopeMicrobiologist::OnTouchStart};
-}
-
-void MicroscopeMicrobiologist::OnDisable() {
-  gestures::OnTouchStart() -= {this, &MicroscopeMicrobiologist::OnTouchStart};
+  Listen(gestures::OnTouchStart(), {this, &MicroscopeMicrobiologist::OnTouchStart});
 }
 
 void MicroscopeMicrobiologist::OnFirstFrame() {

@@ -51,7 +51,6 @@ class MicroscopeMicrobiologist final : public engine::Component {
  private:
   void OnWake() override { Instance = this; }
   void OnEnable() override;
-  void OnDisable() override;
   void OnFirstFrame() override;
   void OnTouchStart(engine::Gesture& gesture);
 

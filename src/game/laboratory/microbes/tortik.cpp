@@ -15,13 +15,8 @@ void Tortik::Describe(Fields<Tortik>& fields) {
 }
 
 void Tortik::OnEnable() {
-  gestures::OnTouchStart() += {this, &Tortik::OnTouchStart};
-  MicroscopeMicrobiologist::OnCompleted() += {this, &Tortik::OnCompleted};
-}
-
-void Tortik::OnDisable() {
-  gestures::OnTouchStart() -= {this, &Tortik::OnTouchStart};
-  MicroscopeMicrobiologist::OnCompleted() -= {this, &Tortik::OnCompleted};
+  Listen(gestures::OnTouchStart(), {this, &Tortik::OnTouchStart});
+  Listen(MicroscopeMicrobiologist::OnCompleted(), {this, &Tortik::OnCompleted});
 }
 
 void Tortik::OnTouchStart(Gesture& gesture) {

@@ -21,7 +21,6 @@ class Tortik final : public engine::Component {
 
  private:
   void OnEnable() override;
-  void OnDisable() override;
   void OnTouchStart(engine::Gesture& gesture);
 
   engine::Ref<engine::Sprite> sprite;

@@ -19,10 +19,8 @@ void PanelPause::Describe(Fields<PanelPause>& fields) {
 
 void PanelPause::OnEnable() {
   pannel->SetLocalScale(0);
-  Qor::CanvasBlocker::OnClick() += {this, &PanelPause::OnBlockerClick};
+  Listen(Qor::CanvasBlocker::OnClick(), {this, &PanelPause::OnBlockerClick});
 }
-
-void PanelPause::OnDisable() { Qor::CanvasBlocker::OnClick() -= {this, &PanelPause::OnBlockerClick}; }
 
 void PanelPause::OnBlockerClick() {
   if (!pannel_shown) ShowPannel(true, true);  // every blocker is heard, not only its own

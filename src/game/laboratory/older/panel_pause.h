@@ -16,7 +16,6 @@ class PanelPause final : public engine::Component {
 
  private:
   void OnEnable() override;
-  void OnDisable() override;
   void Settle(bool closed);
 
   bool pannel_shown = true;  // while it is closed

@@ -34,9 +34,7 @@ void InternalOrgan::OnWake() {
   for (const int index : kHoles) hole.push_back(GetObject().Child(index));
 }
 
-void InternalOrgan::OnEnable() { gestures::OnTouchStart() += {this, &InternalOrgan::OnTouchStart}; }
-
-void InternalOrgan::OnDisable() { gestures::OnTouchStart() -= {this, &InternalOrgan::OnTouchStart}; }
+void InternalOrgan::OnEnable() { Listen(gestures::OnTouchStart(), {this, &InternalOrgan::OnTouchStart}); }
 
 Ref<HoleOfOrgane> InternalOrgan::Activate() {
   m_Collider->SetEnabled(true);

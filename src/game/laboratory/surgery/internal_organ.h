@@ -38,7 +38,6 @@ class InternalOrgan final : public engine::Component {
  private:
   void OnWake() override;
   void OnEnable() override;
-  void OnDisable() override;
   void OnTouchStart(engine::Gesture& gesture);
   int ChooseHole() const;
   void Blink();

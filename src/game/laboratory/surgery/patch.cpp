@@ -20,15 +20,9 @@ void Patch::Describe(Fields<Patch>& fields) {
 }
 
 void Patch::OnEnable() {
-  gestures::OnTouchStart() += {this, &Patch::OnTouchStart};
-  gestures::OnTouchHeld() += {this, &Patch::OnTouchHeld};
-  gestures::OnTouchUp() += {this, &Patch::OnTouchUp};
-}
-
-void Patch::OnDisable() {
-  gestures::OnTouchStart() -= {this, &Patch::OnTouchStart};
-  gestures::OnTouchHeld() -= {this, &Patch::OnTouchHeld};
-  gestures::OnTouchUp() -= {this, &Patch::OnTouchUp};
+  Listen(gestures::OnTouchStart(), {this, &Patch::OnTouchStart});
+  Listen(gestures::OnTouchHeld(), {this, &Patch::OnTouchHeld});
+  Listen(gestures::OnTouchUp(), {this, &Patch::OnTouchUp});
 }
 
 void Patch::Init(int num, Vec2 position) {
@@ -62,13 +56,8 @@ void ButtonOfPanel::Describe(Fields<ButtonOfPanel>& fields) {
 }
 
 void ButtonOfPanel::OnEnable() {
-  gestures::OnDrag() += {this, &ButtonOfPanel::OnDrag};
-  gestures::OnDragEnd() += {this, &ButtonOfPanel::OnDragEnd};
-}
-
-void ButtonOfPanel::OnDisable() {
-  gestures::OnDrag() -= {this, &ButtonOfPanel::OnDrag};
-  gestures::OnDragEnd() -= {this, &ButtonOfPanel::OnDragEnd};
+  Listen(gestures::OnDrag(), {this, &ButtonOfPanel::OnDrag});
+  Listen(gestures::OnDragEnd(), {this, &ButtonOfPanel::OnDragEnd});
 }
 
 void ButtonOfPanel::OnDrag(Gesture& gesture) {

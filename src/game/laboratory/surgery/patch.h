@@ -26,7 +26,6 @@ class Patch final : public engine::Component {
 
  private:
   void OnEnable() override;
-  void OnDisable() override;
   void OnTouchHeld(engine::Gesture& gesture);
   void OnTouchUp(engine::Gesture& gesture);
 
@@ -44,7 +43,6 @@ class ButtonOfPanel final : public engine::Component {
 
  private:
   void OnEnable() override;
-  void OnDisable() override;
   void OnDrag(engine::Gesture& gesture);
   void OnDragEnd(engine::Gesture& gesture);
 
