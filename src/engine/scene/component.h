@@ -49,8 +49,8 @@ class Component : public Tracked {
   /// All of this component's, or only those started under `name`.
   void StopRoutines(std::string_view name = {});
 
-  /// Adds `listener` to `event`, and takes it off again as the component is next disabled, before its `OnDisable`.
-  /// Call it from `OnEnable` or later; a component that is not running throws.
+  /// Adds `listener` to an event that lasts the whole run (for one of another object, give its holder, below), and
+  /// takes it off again as the component is next disabled, before `OnDisable`. Throws unless the component runs.
   ///
   ///     void OnEnable() override { Listen(gestures::OnTap(), {this, &Fan::OnTap}); }
   template <class Listenable>
