@@ -1,10 +1,43 @@
 #include "engine/render/batcher.h"
 
+#include <bit>
+
+#include "engine/render/texture.h"
+
 namespace engine {
 namespace {
 
 /// Bounds the search for an earlier batch, so that a crowded scene costs a draw call rather than quadratic time.
 constexpr int kMostOverlapTests = 256;
+
+/// Order matters: mixing a then b differs from b then a.
+std::uint64_t Mixed(std::uint64_t digest, std::uint64_t value) {
+  digest = (digest ^ value) * 0x9E3779B97F4A7C15u;
+  return digest ^ (digest >> 29);
+}
+
+std::uint64_t Mixed(std::uint64_t digest, float value) {
+  return Mixed(digest, std::uint64_t{std::bit_cast<std::uint32_t>(value)});
+}
+
+std::uint64_t MixedBox(std::uint64_t digest, const Box& box) {
+  for (const float value : {box.min.x, box.min.y, box.max.x, box.max.y}) digest = Mixed(digest, value);
+  return digest;
+}
+
+std::uint64_t LookOf(const DrawState& state) {
+  std::uint64_t digest = Mixed(0, state.texture ? state.texture->Version() : 0);
+  digest = Mixed(digest, static_cast<std::uint64_t>(state.shading));
+  digest = MixedBox(digest, state.clip);
+  digest = Mixed(digest, state.mask ? state.mask->Version() : 0);
+  digest = Mixed(digest, std::uint64_t{state.mask_inverted});
+  digest = MixedBox(digest, state.mask_uv);
+  digest = MixedBox(digest, state.outlined_uv);
+  for (const float value : {state.outline_reach.x, state.outline_reach.y, state.outline_color.r, state.outline_color.g,
+                            state.outline_color.b, state.outline_color.a})
+    digest = Mixed(digest, value);
+  return digest;
+}
 
 }  // namespace
 
@@ -24,11 +57,20 @@ Batcher::Batch& Batcher::BatchFor(const DrawState& state, const Box& bounds) {
   return batches_.emplace_back(Batch{.state = state, .bounds = bounds});
 }
 
-void Batcher::Add(const DrawState& state, const Box& bounds, bool shrunken, std::span<const GpuVertex> vertices,
-                  std::span<const std::uint16_t> indices) {
+void Batcher::Add(const DrawState& state, const Box& bounds, bool shrunken, float pixels,
+                  std::span<const GpuVertex> vertices, std::span<const std::uint16_t> indices) {
   Batch& batch = BatchFor(state, bounds);
   const auto count = static_cast<std::uint32_t>(indices.size());
-  pieces_.push_back({bounds, static_cast<std::uint32_t>(indices_.size()), count, batch.last_piece});
+  std::uint64_t look = LookOf(state);
+  for (const GpuVertex& vertex : vertices) {
+    for (const float value : {vertex.position.x, vertex.position.y, vertex.position.z, vertex.position.w, vertex.uv.x,
+                              vertex.uv.y, vertex.mask_uv.x, vertex.mask_uv.y, vertex.field_edge})
+      look = Mixed(look, value);
+    look = Mixed(look, std::uint64_t{vertex.color});
+  }
+  for (const std::uint16_t index : indices) look = Mixed(look, std::uint64_t{index});
+  pieces_.push_back({bounds, look, pixels, static_cast<std::uint32_t>(indices_.size()), count, batch.last_piece,
+                     static_cast<int>(&batch - batches_.data())});
   batch.last_piece = static_cast<int>(pieces_.size()) - 1;
   batch.index_count += count;
   batch.shrunken |= shrunken;
@@ -47,10 +89,19 @@ void Batcher::Finish() {
     start += batch.index_count;
     auto end = batched_indices_.begin() + start;
     for (int number = batch.last_piece; number >= 0; number = pieces_[number].previous) {
-      const Piece& piece = pieces_[number];
+      Piece& piece = pieces_[number];
       end -= piece.index_count;
       std::copy_n(indices_.begin() + piece.first_index, piece.index_count, end);
     }
+  }
+  // A batch of which anything is drawn small reads all its pictures in the way for that. And the software
+  // rasteriser shades a piece's pixels a little differently according to what comes before it in its call: it takes
+  // two triangles in a row that make an upright rectangle as one, counting from where it splits a long call.
+  before_.assign(batches_.size(), 0);
+  for (Piece& piece : pieces_) {
+    std::uint64_t& before = before_[static_cast<std::size_t>(piece.batch)];
+    piece.look = Mixed(Mixed(piece.look, std::uint64_t{batches_[piece.batch].shrunken}), before);
+    before = piece.look;
   }
 }
 

@@ -41,6 +41,19 @@ struct DrawState {
 /// picture is that of drawing them in order.
 class Batcher {
  public:
+  /// One call of `Add`, in the order of the calls.
+  struct Piece {
+    Box bounds;
+    /// Equal only where the piece's pixels are equal, within its bounds, whatever was drawn before it: a digest of
+    /// its triangles, their state, the versions of the textures that they read, the way the device reads them, and
+    /// the pieces before it in its batch.
+    std::uint64_t look;
+    float pixels;  ///< how many it covers
+    std::uint32_t first_index, index_count;
+    int previous;  ///< in the same batch
+    int batch;
+  };
+
   struct Batch {
     DrawState state;
     bool shrunken = false;  ///< something in it is drawn at less than half its size
@@ -50,30 +63,30 @@ class Batcher {
   };
 
   /// `bounds` are in pixels of the target; `indices` count from the first of `vertices`.
-  void Add(const DrawState& state, const Box& bounds, bool shrunken, std::span<const GpuVertex> vertices,
+  void Add(const DrawState& state, const Box& bounds, bool shrunken, float pixels, std::span<const GpuVertex> vertices,
            std::span<const std::uint16_t> indices);
-  /// Lays out `Indices` batch by batch.
+  /// Lays out `Indices` batch by batch, and completes the pieces' looks.
   void Finish();
   /// Keeps the memory.
   void Clear();
 
   std::span<const Batch> Batches() const { return batches_; }
+  std::span<const Piece> Pieces() const { return pieces_; }
+  /// A piece's triangles, three indices to `Vertices` each.
+  std::span<const std::uint32_t> IndicesOf(const Piece& piece) const {
+    return std::span(indices_).subspan(piece.first_index, piece.index_count);
+  }
   std::span<const GpuVertex> Vertices() const { return vertices_; }
   std::span<const std::uint32_t> Indices() const { return batched_indices_; }
 
  private:
-  struct Piece {
-    Box bounds;
-    std::uint32_t first_index, index_count;
-    int previous;  ///< in the same batch
-  };
-
   Batch& BatchFor(const DrawState& state, const Box& bounds);
 
   std::vector<Batch> batches_;
   std::vector<Piece> pieces_;
   std::vector<GpuVertex> vertices_;
   std::vector<std::uint32_t> indices_, batched_indices_;
+  std::vector<std::uint64_t> before_;
 };
 
 }  // namespace engine

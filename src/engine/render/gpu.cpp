@@ -140,27 +140,44 @@ void Gpu::SetTarget(Texture* target, Pixels size) {
     Bind(*target, kPictureUnit, false);
     glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target->name_, 0);
     target->has_smaller_levels_ = false;
+    target->Changed();
     target->OnDrawnInto();
   }
   glViewport(0, 0, size.x, size.y);
 }
 
-void Gpu::Clear(Color color) {
-  glDisable(GL_SCISSOR_TEST);
+void Gpu::Clear(Color color, std::span<const Box> within) {
+  glEnable(GL_SCISSOR_TEST);
   glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
-  glClear(GL_COLOR_BUFFER_BIT);
+  for (const Box& box : within) {
+    if (Scissor(box, box)) glClear(GL_COLOR_BUFFER_BIT);
+  }
 }
 
-void Gpu::Draw(const Batcher& batcher) {
-  if (batcher.Batches().empty()) return;
+int Gpu::Draw(const Batcher& batcher, std::span<const Box> within) {
+  if (batcher.Batches().empty()) return 0;
   Stream(GL_ARRAY_BUFFER, batcher.Vertices());
   Stream(GL_ELEMENT_ARRAY_BUFFER, batcher.Indices());
   glEnable(GL_SCISSOR_TEST);
+  int calls = 0;
   for (const Batcher::Batch& batch : batcher.Batches()) {
+    if (std::ranges::none_of(within, [&](const Box& box) { return box.Overlaps(batch.bounds); })) continue;
     Apply(batch);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.index_count), GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(batch.first_index * sizeof(std::uint32_t)));
+    for (const Box& box : within) {
+      if (!box.Overlaps(batch.bounds) || !Scissor(batch.state.clip, box)) continue;
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.index_count), GL_UNSIGNED_INT,
+                     reinterpret_cast<void*>(batch.first_index * sizeof(std::uint32_t)));
+      ++calls;
+    }
   }
+  return calls;
+}
+
+bool Gpu::Scissor(const Box& clip, const Box& within) {
+  const Pixels corner(glm::max(clip.min, within.min)), end(glm::min(clip.max, within.max));
+  if (corner.x >= end.x || corner.y >= end.y) return false;
+  glScissor(corner.x, corner.y, end.x - corner.x, end.y - corner.y);
+  return true;
 }
 
 void Gpu::WaitUntilDrawn() { glFinish(); }
@@ -170,8 +187,6 @@ void Gpu::Apply(const Batcher::Batch& batch) {
   const Program& program = ProgramWith(FeaturesOf(batch));
   glUseProgram(program.name);
   (state.shading == DrawState::Shading::Opaque ? glDisable : glEnable)(GL_BLEND);
-  const Pixels corner(state.clip.min), size(state.clip.Size());
-  glScissor(corner.x, corner.y, size.x, size.y);
 
   Bind(*state.texture, kPictureUnit, batch.shrunken);
   if (state.mask) {
@@ -324,6 +339,13 @@ std::vector<std::uint32_t> Gpu::ReadTexels(const Texture& texture) {
 }
 
 Bitmap Gpu::Download(const Texture& texture) { return Bitmap::FromPremultiplied(texture.Size(), ReadTexels(texture)); }
+
+Bitmap Gpu::DownloadWindow(Pixels size) {
+  std::vector<std::uint32_t> texels(static_cast<std::size_t>(size.x * size.y));
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+  return Bitmap::FromPremultiplied(size, std::move(texels));
+}
 
 void Gpu::Delete(Texture& texture) {
   glDeleteTextures(1, &texture.name_);

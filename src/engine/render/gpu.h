@@ -23,14 +23,18 @@ class Gpu final : public Tracked {
 
   /// Null is the window.
   void SetTarget(Texture* target, Pixels size);
-  void Clear(Color color);
-  void Draw(const Batcher& batcher);
+  /// Only `within` these rectangles of the target, in pixels, which must not overlap.
+  void Clear(Color color, std::span<const Box> within);
+  /// Only `within` these rectangles of the target, in pixels, which must not overlap. Answers the calls made.
+  int Draw(const Batcher& batcher, std::span<const Box> within);
   void WaitUntilDrawn();
 
   void Upload(Texture& texture, std::span<const std::uint32_t> texels);
   void UploadPart(Texture& texture, Pixels corner, Pixels size, std::span<const std::uint32_t> texels,
                   std::span<const std::vector<std::uint32_t>> smaller);
   Bitmap Download(const Texture& texture);
+  /// What the window's buffer holds now, at `size` from its bottom left corner.
+  Bitmap DownloadWindow(Pixels size);
   void Delete(Texture& texture);
 
  private:
@@ -50,6 +54,8 @@ class Gpu final : public Tracked {
                            std::span<const std::vector<std::uint32_t>> levels);
   std::vector<std::uint32_t> ReadTexels(const Texture& texture);
   void Apply(const Batcher::Batch& batch);
+  /// False where nothing can be drawn.
+  static bool Scissor(const Box& clip, const Box& within);
 
   std::array<Program, kShaderVariants> programs_{};
   std::vector<unsigned> textures_;

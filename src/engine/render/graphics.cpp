@@ -1,9 +1,12 @@
 #include "engine/render/graphics.h"
 
+#include <bit>
+
 #include "engine/core/phase.h"
 #include "engine/core/run.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/damage.h"
 #include "engine/render/gpu.h"
 #include "engine/render/line.h"
 #include "engine/render/sprite.h"
@@ -15,28 +18,48 @@ namespace engine {
 /// Sorts the renderers for each view, and takes what they paint to the device.
 class Graphics {
  public:
-  /// Null is the window.
-  void DrawScreen(Texture* target) {
-    statistics_ = {};
-    Camera::ListAll(cameras_);
-    std::erase_if(cameras_, [](const Ref<Camera>& camera) { return camera->target != nullptr; });
-    std::optional<Color> clear = kBlack;
-    for (const Ref<Camera>& camera : cameras_) {
-      Paint(*camera);
-      Present(target, screen::Size(), camera->clear ? camera->clear->WithAlpha(1) : clear);
-      clear.reset();
-    }
-    PaintOverlays();
-    Present(target, screen::Size(), clear);
+  /// The whole picture, drawn in full.
+  void DrawScreenInto(Texture& target) {
+    PaintScreen();
+    const Box whole{{0, 0}, Vec2(screen::Size())};
+    DrawPasses(&target, std::span(&whole, 1));
   }
+
+  /// Draws into the window only where the picture changed since the last time, and answers where; nothing when
+  /// nothing changed. Unless `kept`, the window's last picture was lost, and all of it is drawn if anything changed.
+  std::span<const Box> DrawScreenIntoWindow(bool kept) {
+    PaintScreen();
+    damage_.Begin(screen::Size());
+    for (const Pass& pass : std::span(passes_).first(pass_count_)) {
+      if (pass.clear) damage_.AddEverywhere(LookOf(*pass.clear));
+      for (const Batcher::Piece& piece : pass.batcher.Pieces()) {
+        ForEachTriangle(pass.batcher, piece, [&](const Box& bounds, float) { damage_.Add(bounds, piece.look); });
+      }
+    }
+    std::span<const Box> damaged = damage_.End();
+    whole_ = {{0, 0}, Vec2(screen::Size())};
+    if (!damaged.empty() && !kept) damaged = std::span(&whole_, 1);
+    DrawPasses(nullptr, damaged);
+    return damaged;
+  }
+
+  void ForgetWindow() { damage_.Forget(); }
 
   void DrawIntoTarget(const Camera& camera) {
     const DrawStatistics of_the_screen = statistics_;
     Paint(camera);
-    Present(camera.target.get(), camera.PixelSize(), camera.clear);
+    Batcher& batcher = painter_.batcher_;
+    // A target that is left alone keeps its version, and so does not damage the pictures cut from it.
+    if (!camera.clear && batcher.Batches().empty()) return;
+    batcher.Finish();
+    gpu_.SetTarget(camera.target.get(), camera.PixelSize());
+    const Box whole{{0, 0}, Vec2(camera.PixelSize())};
+    if (camera.clear) gpu_.Clear(*camera.clear, std::span(&whole, 1));
+    gpu_.Draw(batcher, std::span(&whole, 1));
     statistics_ = of_the_screen;
   }
 
+  Bitmap ReadWindow() { return gpu_.DownloadWindow(screen::Size()); }
   void WaitUntilDrawn() { gpu_.WaitUntilDrawn(); }
   const DrawStatistics& Statistics() const { return statistics_; }
 
@@ -101,22 +124,99 @@ class Graphics {
     renderer.Draw(painter_);
   }
 
-  void Present(Texture* target, Pixels size, std::optional<Color> clear) {
+  /// One view's paint, and the colour that its target is cleared with first, if any.
+  struct Pass {
+    std::optional<Color> clear;
+    Batcher batcher;
+  };
+
+  /// Paints all cameras that draw to the screen and the overlays, each into a pass of its own.
+  void PaintScreen() {
+    statistics_ = {};
+    pass_count_ = 0;
+    Camera::ListAll(cameras_);
+    std::erase_if(cameras_, [](const Ref<Camera>& camera) { return camera->target != nullptr; });
+    std::optional<Color> clear = kBlack;
+    for (const Ref<Camera>& camera : cameras_) {
+      Paint(*camera);
+      Keep(camera->clear ? camera->clear->WithAlpha(1) : clear);
+      clear.reset();
+    }
+    PaintOverlays();
+    Keep(clear);
+  }
+
+  void Keep(std::optional<Color> clear) {
     Batcher& batcher = painter_.batcher_;
     if (!clear && batcher.Batches().empty()) return;
     batcher.Finish();
-    gpu_.SetTarget(target, size);
-    if (clear) gpu_.Clear(*clear);
-    gpu_.Draw(batcher);
-    statistics_.draw_calls += static_cast<int>(batcher.Batches().size());
     statistics_.triangles += static_cast<int>(batcher.Indices().size() / 3);
-    statistics_.overdraw += painter_.painted_pixels_ / static_cast<float>(size.x * size.y);
+    statistics_.overdraw += painter_.painted_pixels_ / AreaOf(screen::Size());
+    if (pass_count_ == passes_.size()) passes_.emplace_back();
+    Pass& pass = passes_[pass_count_++];
+    pass.clear = clear;
+    std::swap(pass.batcher, batcher);
+  }
+
+  /// Only `within` the rectangles given, which do not overlap.
+  void DrawPasses(Texture* target, std::span<const Box> within) {
+    if (within.empty()) return;
+    gpu_.SetTarget(target, screen::Size());
+    for (const Pass& pass : std::span(passes_).first(pass_count_)) {
+      if (pass.clear) gpu_.Clear(*pass.clear, within);
+      statistics_.draw_calls += gpu_.Draw(pass.batcher, within);
+      for (const Batcher::Piece& piece : pass.batcher.Pieces()) {
+        ForEachTriangle(pass.batcher, piece, [&](const Box& bounds, float pixels) {
+          float seen = 0;
+          for (const Box& box : within) seen += AreaOf(Common(bounds, box));
+          statistics_.painted += pixels * std::min(seen / AreaOf(bounds), 1.f);
+        });
+      }
+    }
+    statistics_.painted /= AreaOf(screen::Size());
+  }
+
+  /// Calls `visit` with the screen rectangle round each triangle of `piece`, within its bounds, and the pixels that
+  /// the triangle covers there. All of the piece's bounds, if a triangle reaches behind the camera.
+  template <class Visit>
+  static void ForEachTriangle(const Batcher& batcher, const Batcher::Piece& piece, Visit visit) {
+    const Vec2 size(screen::Size());
+    const std::span<const GpuVertex> vertices = batcher.Vertices();
+    const std::span<const std::uint32_t> indices = batcher.IndicesOf(piece);
+    std::array<Vec2, 3> corners;
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+      for (std::size_t k = 0; k < 3; ++k) {
+        const Vec4 position = vertices[indices[i + k]].position;
+        if (!(position.w > 0) || position.z < -position.w) return visit(piece.bounds, piece.pixels);
+        corners[k] = (Vec2(position) / position.w + 1.f) * size / 2.f;
+      }
+      const Box around{glm::min(corners[0], glm::min(corners[1], corners[2])),
+                       glm::max(corners[0], glm::max(corners[1], corners[2]))};
+      const Box seen = Common(around, piece.bounds);
+      if (!(seen.min.x < seen.max.x && seen.min.y < seen.max.y)) continue;
+      const Vec2 a = corners[1] - corners[0], b = corners[2] - corners[0];
+      visit(seen, std::abs(a.x * b.y - a.y * b.x) / 2 * AreaOf(seen) / AreaOf(around));
+    }
+  }
+
+  static float AreaOf(Pixels size) { return static_cast<float>(size.x) * static_cast<float>(size.y); }
+  static float AreaOf(const Box& box) { return std::max(box.Size().x, 0.f) * std::max(box.Size().y, 0.f); }
+  static Box Common(const Box& a, const Box& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
+  static std::uint64_t LookOf(Color clear) {
+    std::uint64_t look = 0;
+    for (const float channel : {clear.r, clear.g, clear.b, clear.a})
+      look = look * 1000003u + std::bit_cast<std::uint32_t>(channel);
+    return look;
   }
 
   Gpu gpu_;
   Painter painter_;
   std::vector<Ref<Camera>> cameras_;
   std::vector<Turn> turns_;
+  std::vector<Pass> passes_;
+  std::size_t pass_count_ = 0;
+  Damage damage_;
+  Box whole_;
   DrawStatistics statistics_;
 };
 
@@ -155,15 +255,24 @@ void StopGraphics() {
 
 bool HasGraphics() { return drawing->graphics.has_value(); }
 
-void DrawFrame() {
-  if (HasGraphics()) drawing->graphics->DrawScreen(nullptr);
+std::span<const Box> DrawFrame(bool kept) {
+  return HasGraphics() ? drawing->graphics->DrawScreenIntoWindow(kept) : std::span<const Box>();
+}
+
+void ForgetWindowPicture() {
+  if (HasGraphics()) drawing->graphics->ForgetWindow();
 }
 
 Bitmap CaptureFrame() {
   if (!HasGraphics()) return {};
   WritableTexture frame{Bitmap(screen::Size())};
-  drawing->graphics->DrawScreen(&frame);
+  drawing->graphics->DrawScreenInto(frame);
   return frame.Read();
+}
+
+Bitmap ReadWindow() {
+  if (!HasGraphics()) return {};
+  return drawing->graphics->ReadWindow();
 }
 
 void WaitUntilDrawn() {

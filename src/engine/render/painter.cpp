@@ -353,7 +353,7 @@ void Painter::Submit(DrawState state, std::optional<bool> shrunken) {
     Cost cost = StagedCost(state);
     cost.shrunken = shrunken.value_or(cost.shrunken);
     painted_pixels_ += cost.pixels;
-    batcher_.Add(state, bounds, cost.shrunken, staged_vertices_, staged_indices_);
+    batcher_.Add(state, bounds, cost.shrunken, cost.pixels, staged_vertices_, staged_indices_);
   }
   Unstage();
 }

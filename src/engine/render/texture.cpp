@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 #include <utility>
 
@@ -49,11 +50,18 @@ std::vector<std::vector<std::uint32_t>> SmallerLevels(std::span<const std::uint3
 
 Texture::~Texture() { Discard(); }
 
+void Texture::Changed() {
+  // Belongs to the process, not the run, so that no version is ever given twice.
+  static std::atomic<std::uint64_t> versions{0};
+  version_ = ++versions;
+}
+
 bool Texture::IsUploaded() const { return gpu_ && name_ != 0; }
 
 void Texture::Upload(std::span<const std::uint32_t> texels) {
   if (!texels.empty() && std::ssize(texels) != size_.x * size_.y)
     throw std::logic_error("A texture cannot change its size");
+  Changed();
   gpu_->Upload(*this, texels);
 }
 
@@ -62,6 +70,7 @@ void Texture::UploadPart(Pixels corner, Pixels size, std::span<const std::uint32
   if (std::ssize(texels) != size.x * size.y || glm::any(glm::lessThan(corner, Pixels{0, 0})) ||
       glm::any(glm::greaterThan(corner + size, size_)))
     throw std::logic_error("A part must lie within its texture");
+  Changed();
   gpu_->UploadPart(*this, corner, size, texels, smaller);
 }
 
@@ -79,6 +88,7 @@ const Bitmap& WritableTexture::Read() {
 Bitmap& WritableTexture::Edit() {
   Read();
   edited_ = true;
+  Changed();
   return bitmap_;
 }
 

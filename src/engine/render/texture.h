@@ -18,13 +18,19 @@ class Texture {
   virtual ~Texture();
 
   Pixels Size() const { return size_; }
+  /// Changes whenever its texels may have changed, and is never that of another texture, even one made in the
+  /// same place: equal versions show the same texels.
+  std::uint64_t Version() const { return version_; }
   /// Rows are in the texture's own order, from v = 0. Needs no graphics device.
   virtual Bitmap Copy() = 0;
   /// The texture that the device reads in its place, and where in that one the part `uv` of this one lies.
   virtual Texture& ReadFrom(Box& /*uv*/) { return *this; }
 
  protected:
-  explicit Texture(Pixels size) : size_(size) {}
+  explicit Texture(Pixels size) : size_(size) { Changed(); }
+
+  /// Its texels are about to change.
+  void Changed();
 
   bool IsUploaded() const;
   /// Premultiplied, row v = 0 first. Without texels it only makes room, whose texels are undefined.
@@ -47,6 +53,7 @@ class Texture {
   virtual void OnDrawnInto() {}
 
   Pixels size_;
+  std::uint64_t version_ = 0;
   Ref<Gpu> gpu_;
   unsigned name_ = 0;
   bool has_smaller_levels_ = false;

@@ -7,6 +7,8 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <span>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -104,6 +106,55 @@ void SyncWithDisplayIfFastEnough(SDL_Window* window) {
   SDL_GL_SetSwapInterval(display.refresh_rate >= 59 ? 1 : 0);
 }
 
+/// Shows what each frame drew. Where the driver can copy part of the window's buffer to the screen and keeps the
+/// buffer as it was, only what changed is drawn and shown; elsewhere a frame that changed anything is drawn whole and
+/// swapped in. A frame that changed nothing is not shown at all.
+class Presenter {
+ public:
+  explicit Presenter(SDL_Window* window) : window_(window) {
+    using GetDisplay = void* (*)();
+    using GetDrawable = unsigned long (*)();
+    using QueryExtensions = const char* (*)(void*, int);
+    using DefaultScreen = int (*)(void*);
+    const auto find = [](const char* name) { return SDL_GL_GetProcAddress(name); };
+    const auto get_display = reinterpret_cast<GetDisplay>(find("glXGetCurrentDisplay"));
+    const auto get_drawable = reinterpret_cast<GetDrawable>(find("glXGetCurrentDrawable"));
+    const auto query = reinterpret_cast<QueryExtensions>(find("glXQueryExtensionsString"));
+    const auto default_screen = reinterpret_cast<DefaultScreen>(dlsym(RTLD_DEFAULT, "XDefaultScreen"));
+    copy_ = reinterpret_cast<CopySubBuffer>(find("glXCopySubBufferMESA"));
+    display_ = get_display && get_drawable && query && default_screen ? get_display() : nullptr;
+    const char* extensions = display_ ? query(display_, default_screen(display_)) : nullptr;
+    if (!extensions || !copy_ ||
+        std::string_view(extensions).find("GLX_MESA_copy_sub_buffer") == std::string_view::npos) {
+      copy_ = nullptr;
+      return;
+    }
+    drawable_ = get_drawable();
+  }
+
+  /// Draws the frame and shows it.
+  void Show() {
+    const std::span<const Box> changed = DrawFrame(copy_ != nullptr);
+    if (changed.empty()) return;
+    if (!copy_) return SDL_GL_SwapWindow(window_);
+    for (const Box& box : changed) {
+      const Pixels corner(box.min), size(box.Size());
+      copy_(display_, drawable_, corner.x, corner.y, size.x, size.y);
+    }
+  }
+
+  /// What the window showed is gone, or was drawn at another size.
+  void Lose() { ForgetWindowPicture(); }
+
+ private:
+  using CopySubBuffer = void (*)(void*, unsigned long, int, int, int, int);
+
+  SDL_Window* window_;
+  CopySubBuffer copy_ = nullptr;
+  void* display_ = nullptr;
+  unsigned long drawable_ = 0;
+};
+
 /// A graphics driver that is unloaded leaves its caches behind, where a leak checker would take them for ours.
 void KeepLibrariesLoaded() {
   std::vector<std::string> files;
@@ -152,6 +203,11 @@ Window::~Window() {
 }
 
 void Window::Play(App& app) {
+  Presenter presenter(window_.get());
+  const auto deliver = [&](const SDL_Event& event) {
+    if (event.type == SDL_WINDOWEVENT && event.window.event != SDL_WINDOWEVENT_MOVED) presenter.Lose();
+    Deliver(event, *window_);
+  };
   for (Pace pace; !life::IsQuitting();) {
     if (hung_up.exchange(false)) {
       life::Quit();
@@ -159,16 +215,16 @@ void Window::Play(App& app) {
     }
     SDL_Event event;
     if (life::IsInBackground()) {
-      if (SDL_WaitEventTimeout(&event, kBackgroundWaitMs)) Deliver(event, *window_);
+      if (SDL_WaitEventTimeout(&event, kBackgroundWaitMs)) deliver(event);
       pace = {};
+      presenter.Lose();
       continue;
     }
     const float seconds = pace.AwaitFrame();
-    while (SDL_PollEvent(&event)) Deliver(event, *window_);
+    while (SDL_PollEvent(&event)) deliver(event);
     if (life::IsInBackground()) continue;
     app.Frame(seconds);
-    DrawFrame();
-    SDL_GL_SwapWindow(window_.get());
+    presenter.Show();
   }
 }
 

@@ -256,6 +256,57 @@ TEST_F(Drawing, LettersMadeAfterTheFontPageWasUploadedShowToo) {
   EXPECT_TRUE(Shows({{{0, 1.03}, kRed}}));
 }
 
+TEST_F(Drawing, AFrameDrawsOnlyWhatChangedAndTheWindowThenShowsTheWholePicture) {
+  Show(R"({name: Back, with: {Sprite: {picture: render/shapes#coarse, color: "#808080", order: -1}}},
+          {name: Red, at: [-1, 1], with: {Sprite: {fill: Plain, size: 0.5, color: "#FF0000"}}},
+          {name: Green, at: [-0.8, 1], with: {Sprite: {fill: Plain, size: 0.5, color: "#00FF00"}}},
+          {name: Mask, at: [1, -1], scale: 0.5, with: {SpriteMask: {picture: render/shapes#disc}}},
+          {name: In, at: [1, -1], with: {Sprite: {fill: Plain, size: 1, color: "#0000FF", masked: Inside}}},
+          {name: Canvas, at: [-1, -1], with: {Sprite: {size: 1}}},
+          {name: Text, at: [1, 1], with: {WorldText: {text: "a", size: 1}}})");
+  const auto canvas = std::make_shared<WritableTexture>(Bitmap({8, 8}, kWhite));
+  SpriteOf("Canvas")->picture = Picture(canvas);
+  DrawFrame();
+
+  // Whatever drew the window's picture, it is the one that a frame drawn in full leaves there.
+  const auto drawn_whole = [] {
+    ForgetWindowPicture();
+    DrawFrame();
+    return ReadWindow();
+  };
+  struct Change {
+    const char* name;
+    std::function<void()> make;
+  };
+  const std::vector<Change> changes{
+      {"moved", [] { FindObject("Red")->SetX(-1.5f); }},
+      {"recoloured", [] { SpriteOf("Green")->color = kBlue; }},
+      {"reordered", [] { SpriteOf("Red")->order = 2; }},
+      {"hidden", [] { SpriteOf("Green")->SetEnabled(false); }},
+      {"mask moved", [] { FindObject("Mask")->SetX(0.8f); }},
+      {"texels edited",
+       [&] {
+         canvas->Edit().Set({4, 4}, kRed);
+       }},
+      {"text changed", [] { FindObject("Text")->Get<WorldText>()->text = "b"; }},
+      {"cleared otherwise", [] { FindObject("Camera")->Get<Camera>()->clear = kBlue; }},
+  };
+  for (const Change& change : changes) {
+    change.make();
+    app.Frames(1);
+    EXPECT_FALSE(DrawFrame().empty()) << change.name;
+    const Bitmap picture = ReadWindow();
+    EXPECT_EQ(picture, drawn_whole()) << change.name;
+    // Nothing changed since.
+    EXPECT_TRUE(DrawFrame().empty()) << change.name;
+    EXPECT_EQ(LastDrawStatistics().painted, 0) << change.name;
+  }
+  FindObject("Red")->SetX(-1.4f);
+  app.Frames(1);
+  DrawFrame();
+  EXPECT_LT(LastDrawStatistics().painted, LastDrawStatistics().overdraw / 4);
+}
+
 TEST_F(Drawing, PicturesComeBackAfterTheirSceneOrTheGraphicsWentAway) {
   app.Write("Empty.scene.yaml", "objects: []");
   Show("{name: Flag, with: {Sprite: {picture: render/shapes#flag}}}");

@@ -1,0 +1,149 @@
+#include "engine/render/damage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace engine {
+namespace {
+
+/// What is drawn within a box counts for the tiles this far round it too: the rasteriser sorts a triangle into the
+/// tiles that it may touch by its own rounding.
+constexpr float kReach = 1;
+constexpr std::uint64_t kUntouched = 0x243F6A8885A308D3u;
+/// Damaged tiles of one row this far apart are drawn as one: a few more pixels cost less than another rectangle.
+constexpr int kSmallestGap = 2;
+
+/// In tiles, from `min` to before `max`.
+struct Span {
+  glm::ivec2 min, max;
+
+  int Area() const { return (max.x - min.x) * (max.y - min.y); }
+  bool Overlaps(const Span& other) const {
+    return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
+  }
+  Span Around(const Span& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
+};
+
+std::uint64_t Mixed(std::uint64_t digest, std::uint64_t value) {
+  digest = (digest ^ value) * 0x9E3779B97F4A7C15u;
+  return digest ^ (digest >> 29);
+}
+
+/// Joins the pair that wastes the least room, and then whatever the join overlaps, until few are left. They never
+/// overlap, as each pixel must be drawn once.
+void Join(std::vector<Span>& spans, std::size_t most) {
+  while (spans.size() > most) {
+    std::pair<std::size_t, std::size_t> best{0, 1};
+    int least_waste = std::numeric_limits<int>::max();
+    for (std::size_t i = 0; i < spans.size(); ++i) {
+      for (std::size_t j = i + 1; j < spans.size(); ++j) {
+        const int waste = spans[i].Around(spans[j]).Area() - spans[i].Area() - spans[j].Area();
+        if (waste < least_waste) {
+          least_waste = waste;
+          best = {i, j};
+        }
+      }
+    }
+    Span joined = spans[best.first].Around(spans[best.second]);
+    spans.erase(spans.begin() + static_cast<std::ptrdiff_t>(best.second));
+    spans.erase(spans.begin() + static_cast<std::ptrdiff_t>(best.first));
+    for (bool grew = true; grew;) {
+      grew = false;
+      for (auto other = spans.begin(); other != spans.end();) {
+        if (!other->Overlaps(joined)) {
+          ++other;
+          continue;
+        }
+        joined = joined.Around(*other);
+        other = spans.erase(other);
+        grew = true;
+      }
+    }
+    spans.push_back(joined);
+  }
+}
+
+}  // namespace
+
+void Damage::Begin(Pixels size) {
+  if (size != size_) {
+    size_ = size;
+    tiles_ = (glm::max(size, Pixels(0)) + kTile - 1) / kTile;
+    previous_.clear();
+  }
+  current_.assign(static_cast<std::size_t>(tiles_.x * tiles_.y), kUntouched);
+}
+
+void Damage::Add(const Box& bounds, std::uint64_t look) {
+  // Also false for a box that is not a number.
+  if (!(bounds.min.x < bounds.max.x && bounds.min.y < bounds.max.y)) return;
+  const Vec2 low = glm::clamp(bounds.min - kReach, Vec2(0), Vec2(size_));
+  const Vec2 high = glm::clamp(bounds.max + kReach, Vec2(0), Vec2(size_));
+  // A pixel is drawn when its centre is covered; the tiles chosen take in at least all of those. Rows count from
+  // the top.
+  const Vec2 from_top{low.x, static_cast<float>(size_.y) - high.y},
+      to_bottom{high.x, static_cast<float>(size_.y) - low.y};
+  const glm::ivec2 first = glm::ivec2(glm::floor(from_top)) / kTile;
+  const glm::ivec2 last = glm::min((glm::ivec2(glm::ceil(to_bottom)) - 1) / kTile, tiles_ - 1);
+  for (int y = first.y; y <= last.y; ++y) {
+    for (int x = first.x; x <= last.x; ++x) {
+      std::uint64_t& tile = current_[TileIndex(x, y)];
+      tile = Mixed(tile, look);
+    }
+  }
+}
+
+void Damage::AddEverywhere(std::uint64_t look) {
+  for (std::uint64_t& tile : current_) tile = Mixed(tile, look);
+}
+
+std::span<const Box> Damage::End() {
+  boxes_.clear();
+  std::vector<Span> spans;
+  if (previous_.size() != current_.size()) {
+    if (!current_.empty()) spans.push_back({{0, 0}, tiles_});
+  } else {
+    // Runs of damaged tiles in each row, each joined to the one right below it where they begin and end alike.
+    std::vector<std::size_t> open, still_open;
+    for (int y = 0; y < tiles_.y; ++y) {
+      still_open.clear();
+      for (int x = 0; x < tiles_.x;) {
+        if (current_[TileIndex(x, y)] == previous_[TileIndex(x, y)]) {
+          ++x;
+          continue;
+        }
+        int end = x + 1;
+        for (int gap = 0; end + gap < tiles_.x && gap <= kSmallestGap;) {
+          if (current_[TileIndex(end + gap, y)] != previous_[TileIndex(end + gap, y)]) {
+            end += gap + 1;
+            gap = 0;
+          } else {
+            ++gap;
+          }
+        }
+        const auto above = std::ranges::find_if(open, [&](std::size_t span) {
+          return spans[span].min.x == x && spans[span].max.x == end && spans[span].max.y == y;
+        });
+        if (above != open.end()) {
+          spans[*above].max.y = y + 1;
+          still_open.push_back(*above);
+        } else {
+          still_open.push_back(spans.size());
+          spans.push_back({{x, y}, {end, y + 1}});
+        }
+        x = end;
+      }
+      open.swap(still_open);
+    }
+    Join(spans, kMostBoxes);
+  }
+  for (const Span& span : spans) {
+    const int top = size_.y - span.min.y * kTile, bottom = std::max(size_.y - span.max.y * kTile, 0);
+    boxes_.push_back({Vec2(span.min.x * kTile, bottom), Vec2(std::min(span.max.x * kTile, size_.x), top)});
+  }
+  previous_.swap(current_);
+  return boxes_;
+}
+
+}  // namespace engine
