@@ -96,7 +96,7 @@ class Stopwatch final : public Tracked {
       figures.whole.push_back(logic.clock + drawing.clock);
       figures.logic_processor.push_back(logic.processor);
       figures.whole_processor.push_back(logic.processor + drawing.processor);
-      figures.painted.push_back(LastDrawStatistics().overdraw);
+      figures.painted.push_back(LastDrawStatistics().painted);
     }
   }
 

@@ -29,5 +29,6 @@ void Monkey(const Options& options, Tally& tally);
 void Bench(const Options& options, Tally& tally);
 /// Prints the name of each road that a robot plays, one a line, as `play` takes them.
 void ListRoads(const Options& options, Tally& tally);
+void Compare(const Options& options, Tally& tally);
 
 }  // namespace playtest

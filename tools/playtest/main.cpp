@@ -53,6 +53,11 @@ struct CommandLine {
     CLI::App& bench = Add("bench", Bench, "Measure each scene of a road");
     CLI::Option* road = bench.add_option("ROAD", options.road, "A road's name; all by default");
     bench.add_option("--scene", options.scene, "Only watch this scene for ten seconds")->excludes(road);
+
+    CLI::App& compare =
+        Add("compare", Compare, "Play a road drawing only what changed, and compare with frames drawn whole");
+    compare.add_option("ROAD", options.road, "A road's name, or all")->required();
+    compare.add_option("--shots", options.output, "A folder for the pictures of frames that differ");
   }
 
   CLI::App& Add(const std::string& name, Command run, const std::string& description) {
