@@ -112,23 +112,24 @@ void SyncWithDisplayIfFastEnough(SDL_Window* window) {
 class Presenter {
  public:
   explicit Presenter(SDL_Window* window) : window_(window) {
-    using GetDisplay = void* (*)();
-    using GetDrawable = unsigned long (*)();
-    using QueryExtensions = const char* (*)(void*, int);
-    using DefaultScreen = int (*)(void*);
-    const auto find = [](const char* name) { return SDL_GL_GetProcAddress(name); };
-    const auto get_display = reinterpret_cast<GetDisplay>(find("glXGetCurrentDisplay"));
-    const auto get_drawable = reinterpret_cast<GetDrawable>(find("glXGetCurrentDrawable"));
-    const auto query = reinterpret_cast<QueryExtensions>(find("glXQueryExtensionsString"));
-    const auto default_screen = reinterpret_cast<DefaultScreen>(dlsym(RTLD_DEFAULT, "XDefaultScreen"));
-    copy_ = reinterpret_cast<CopySubBuffer>(find("glXCopySubBufferMESA"));
-    display_ = get_display && get_drawable && query && default_screen ? get_display() : nullptr;
-    const char* extensions = display_ ? query(display_, default_screen(display_)) : nullptr;
-    if (!extensions || !copy_ ||
-        std::string_view(extensions).find("GLX_MESA_copy_sub_buffer") == std::string_view::npos) {
-      copy_ = nullptr;
-      return;
-    }
+    // Only where the context is one of GLX's, whose library is then loaded; elsewhere a name looked up through SDL
+    // may give a stand-in that does nothing useful.
+    void* glx = dlopen("libGL.so.1", RTLD_LAZY | RTLD_NOLOAD);
+    void* x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    if (!glx || !x11) return;
+    const auto find = [&](const char* name) { return dlsym(glx, name); };
+    const auto get_context = reinterpret_cast<void* (*)()>(find("glXGetCurrentContext"));
+    const auto get_display = reinterpret_cast<void* (*)()>(find("glXGetCurrentDisplay"));
+    const auto get_drawable = reinterpret_cast<unsigned long (*)()>(find("glXGetCurrentDrawable"));
+    const auto query = reinterpret_cast<const char* (*)(void*, int)>(find("glXQueryExtensionsString"));
+    const auto get_address = reinterpret_cast<void* (*)(const unsigned char*)>(find("glXGetProcAddressARB"));
+    const auto default_screen = reinterpret_cast<int (*)(void*)>(dlsym(x11, "XDefaultScreen"));
+    if (!get_context || !get_display || !get_drawable || !query || !get_address || !default_screen) return;
+    if (!get_context() || !(display_ = get_display())) return;
+    const char* extensions = query(display_, default_screen(display_));
+    if (!extensions || std::string_view(extensions).find("GLX_MESA_copy_sub_buffer") == std::string_view::npos) return;
+    copy_ =
+        reinterpret_cast<CopySubBuffer>(get_address(reinterpret_cast<const unsigned char*>("glXCopySubBufferMESA")));
     drawable_ = get_drawable();
   }
 

@@ -54,9 +54,9 @@ TEST(Damage, WhatMovesOrChangesDamagesWhereItWasAndWhereItIsAndNothingElse) {
     std::vector<Drawn> before, after;
     std::vector<Vec2> damaged, spared;
   };
-  const Box left = Tiles({1, 1}, {3, 3}), right = Tiles({10, 1}, {12, 3}), middle = Tiles({2, 2}, {5, 5});
-  const Vec2 far_off = Tiles({6, 7}, {7, 8}).Center(), between = Tiles({6, 1}, {7, 2}).Center();
-  const Vec2 overlap = Tiles({2, 2}, {3, 3}).Center(), left_alone = Tiles({1, 1}, {2, 2}).Center();
+  const Box left = Tiles({1, 1}, {4, 4}), right = Tiles({12, 1}, {14, 4}), middle = Tiles({3, 3}, {6, 6});
+  const Vec2 far_off = Tiles({8, 8}, {9, 9}).Center(), between = Tiles({8, 1}, {9, 2}).Center();
+  const Vec2 overlap = Tiles({3, 3}, {4, 4}).Center(), left_alone = Tiles({1, 1}, {2, 2}).Center();
   const std::vector<Case> cases{
       {"moved", {{left, 5}}, {{right, 5}}, {left.Center(), right.Center()}, {between, far_off}},
       {"changed look", {{left, 5}}, {{left, 6}}, {left.Center()}, {right.Center()}},
