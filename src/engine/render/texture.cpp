@@ -51,7 +51,7 @@ std::vector<std::vector<std::uint32_t>> SmallerLevels(std::span<const std::uint3
 Texture::~Texture() { Discard(); }
 
 void Texture::Changed() {
-  // Belongs to the process, not the run, so that no version is ever given twice.
+  // allow(static): belongs to the process, not the run, so that no version is ever given twice
   static std::atomic<std::uint64_t> versions{0};
   version_ = ++versions;
 }
