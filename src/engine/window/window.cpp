@@ -135,9 +135,16 @@ class Presenter {
 
   /// Draws the frame and shows it.
   void Show() {
-    const std::span<const Box> changed = DrawFrame(copy_ != nullptr);
+    // After a change of size or a loss the buffer is swapped in whole once, which also has the driver take up the
+    // window's new size; what a swap leaves behind is then drawn whole again.
+    const bool copying = copy_ && !std::exchange(lost_, false);
+    const std::span<const Box> changed = DrawFrame(copying);
     if (changed.empty()) return;
-    if (!copy_) return SDL_GL_SwapWindow(window_);
+    if (!copying) {
+      SDL_GL_SwapWindow(window_);
+      if (copy_) ForgetWindowPicture();
+      return;
+    }
     for (const Box& box : changed) {
       const Pixels corner(box.min), size(box.Size());
       copy_(display_, drawable_, corner.x, corner.y, size.x, size.y);
@@ -145,7 +152,10 @@ class Presenter {
   }
 
   /// What the window showed is gone, or was drawn at another size.
-  void Lose() { ForgetWindowPicture(); }
+  void Lose() {
+    ForgetWindowPicture();
+    lost_ = true;
+  }
 
  private:
   using CopySubBuffer = void (*)(void*, unsigned long, int, int, int, int);
@@ -154,6 +164,7 @@ class Presenter {
   CopySubBuffer copy_ = nullptr;
   void* display_ = nullptr;
   unsigned long drawable_ = 0;
+  bool lost_ = false;
 };
 
 /// A graphics driver that is unloaded leaves its caches behind, where a leak checker would take them for ours.
