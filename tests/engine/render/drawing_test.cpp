@@ -307,6 +307,22 @@ TEST_F(Drawing, AFrameDrawsOnlyWhatChangedAndTheWindowThenShowsTheWholePicture) 
   EXPECT_LT(LastDrawStatistics().painted, LastDrawStatistics().overdraw / 4);
 }
 
+TEST_F(Drawing, WhatACameraDrawsIntoATextureShowsWhereThatTextureIsShownThoughNothingThereMoved) {
+  Show(R"({name: Eye, at: [50, 0, -10], with: {Camera: {target_size: 20, size: 1, clear: "#000000"}}},
+          {name: Spot, at: [49.5, 0.5], with: {Sprite: {fill: Plain, size: 1, color: "#FF0000"}}},
+          {name: Screen, with: {Sprite: {size: 2}}})");
+  SpriteOf("Screen")->picture = Picture(FindObject("Eye")->Get<Camera>()->target);
+  app.Frames(1);
+  DrawFrame();
+  FindObject("Spot")->SetPosition({50.5f, -0.5f, 0});
+  app.Frames(1);
+  DrawFrame();
+  const Bitmap drawn = ReadWindow();
+  ForgetWindowPicture();
+  DrawFrame();
+  EXPECT_EQ(drawn, ReadWindow());
+}
+
 TEST_F(Drawing, PicturesComeBackAfterTheirSceneOrTheGraphicsWentAway) {
   app.Write("Empty.scene.yaml", "objects: []");
   Show("{name: Flag, with: {Sprite: {picture: render/shapes#flag}}}");
