@@ -13,6 +13,9 @@ constexpr float kReach = 1;
 constexpr std::uint64_t kUntouched = 0x243F6A8885A308D3u;
 /// Damaged tiles of one row this far apart are drawn as one: a few more pixels cost less than another rectangle.
 constexpr int kSmallestGap = 2;
+/// Beyond this many runs, the search for the best pair to join would cost more than the pixels that it saves: its
+/// time grows with the cube of the runs, which changes scattered all over a large screen reach.
+constexpr std::size_t kMostRunsSearched = 2 * Damage::kMostBoxes;
 
 /// In tiles, from `min` to before `max`.
 struct Span {
@@ -62,6 +65,22 @@ void Join(std::vector<Span>& spans, std::size_t most) {
     }
     spans.push_back(joined);
   }
+}
+
+/// Joins the runs into one rectangle for each band of rows, at most `most` bands of equal height: they never overlap.
+void JoinInBands(std::vector<Span>& spans, int rows, std::size_t most) {
+  const int height = (rows + static_cast<int>(most) - 1) / static_cast<int>(most);
+  std::vector<Span> bands(static_cast<std::size_t>((rows + height - 1) / height),
+                          Span{{std::numeric_limits<int>::max(), 0}, {std::numeric_limits<int>::min(), 0}});
+  for (const Span& span : spans) {
+    for (int band = span.min.y / height; band * height < span.max.y; ++band) {
+      Span& into = bands[static_cast<std::size_t>(band)];
+      into.min = {std::min(into.min.x, span.min.x), band * height};
+      into.max = {std::max(into.max.x, span.max.x), std::min((band + 1) * height, rows)};
+    }
+  }
+  std::erase_if(bands, [](const Span& band) { return band.min.x >= band.max.x; });
+  spans = std::move(bands);
 }
 
 }  // namespace
@@ -136,6 +155,7 @@ std::span<const Box> Damage::End() {
       }
       open.swap(still_open);
     }
+    if (spans.size() > kMostRunsSearched) JoinInBands(spans, tiles_.y, kMostRunsSearched);
     Join(spans, kMostBoxes);
   }
   for (const Span& span : spans) {

@@ -115,5 +115,35 @@ TEST(Damage, ScatteredChangesAreCoveredByAFewBoxesThatNeverOverlap) {
   EXPECT_LT(AreaOf(boxes), kScreen.x * kScreen.y);
 }
 
+TEST(Damage, ChangesScatteredAllOverALargeScreenAreStillCoveredByAFewBoxesThatNeverOverlap) {
+  // One small change in every fourth tile, each row shifted: hundreds of runs that no row or column joins.
+  const Pixels screen{2560, 1440};
+  Damage damage;
+  std::vector<Vec2> changed;
+  for (const int frame : {0, 1}) {
+    damage.Begin(screen);
+    changed.clear();
+    for (int row = 0; (row + 1) * kTile <= screen.y; ++row) {
+      for (int column = (row % 2) * 2; column * kTile < screen.x; column += 4) {
+        const Vec2 at{column * kTile + 20, screen.y - row * kTile - 40};
+        damage.Add({at, at + 8.f}, static_cast<std::uint64_t>(frame));
+        changed.push_back(at + 4.f);
+      }
+    }
+    if (frame == 0) damage.End();
+  }
+  const std::span<const Box> found = damage.End();
+  const std::vector<Box> boxes(found.begin(), found.end());
+  EXPECT_LE(boxes.size(), Damage::kMostBoxes);
+  for (const Vec2& pixel : changed) EXPECT_TRUE(Covers(boxes, pixel)) << pixel.x << " " << pixel.y;
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+      const Box& a = boxes[i];
+      const Box& b = boxes[j];
+      EXPECT_FALSE(a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y) << i << " " << j;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace engine
