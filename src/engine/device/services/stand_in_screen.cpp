@@ -22,7 +22,7 @@ class Covers final : public Tracked {
 
   void Add(Ref<StandInScreen> screen) {
     std::erase(screens_, screen);
-    screens_.push_back(std::move(screen));
+    screens_.push_back(screen);
   }
 
  private:
