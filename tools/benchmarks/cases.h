@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "engine/core/math.h"
+
 namespace benchmarks {
 
 struct Case {
@@ -15,6 +17,9 @@ void ManyParticles();
 void ManyColliders();
 /// 1,000 live tweens, 30 rigs and 2,000 particles.
 void BusyStage();
+
+/// Prints what each drawing program costs a pixel of a screen of `size`, drawn in software.
+void PixelCosts(engine::Pixels size);
 
 inline constexpr Case kCases[] = {
     {"2000-sprites", MovingSprites},
