@@ -38,6 +38,7 @@ class Actions : private Event<Args...> {
   static_assert(sizeof...(Args) <= 1);
 
  public:
+  using typename Event<Args...>::Listener;
   using Event<Args...>::operator+=;
   using Event<Args...>::operator-=;
   using Event<Args...>::Clear;

@@ -2,6 +2,8 @@
 
 #include <concepts>
 #include <functional>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/callback.h"
@@ -51,11 +53,12 @@ class Component : public Tracked {
 
   /// Adds `listener` to an event that lasts the whole run (for one of another object, give its holder, below), and
   /// takes it off again as the component is next disabled, before `OnDisable`. Throws unless the component runs.
+  /// A face that an accessor returns by value, standing for such an event, is kept until then.
   ///
   ///     void OnEnable() override { Listen(gestures::OnTap(), {this, &Fan::OnTap}); }
   template <class Listenable>
-  void Listen(Listenable& event, typename Listenable::Listener listener) {
-    StartListening(Lifeline{}, event, std::move(listener));
+  void Listen(Listenable&& event, typename std::remove_cvref_t<Listenable>::Listener listener) {
+    StartListening(Lifeline{}, std::forward<Listenable>(event), std::move(listener));
   }
   /// The same for an event of `holder`, which is left as it is if `holder` is gone by then. A dead `holder` throws.
   ///
@@ -73,6 +76,9 @@ class Component : public Tracked {
 
  protected:
   Component() = default;
+
+  /// Takes off at once what `Listen` added, as disabling will, for a component that must stop hearing sooner.
+  void StopListening();
 
   /// Its tree has been read or copied, or it has been added. Also in templates and on inactive objects, so it must
   /// start nothing. Throw here to refuse fields that don't fit together.
@@ -99,14 +105,20 @@ class Component : public Tracked {
     std::function<void()> stop;
   };
 
-  template <class Listenable>
-  void StartListening(Lifeline holder, Listenable& event, typename Listenable::Listener listener) {
+  template <class Listenable, class Listener>
+  void StartListening(Lifeline holder, Listenable&& event, Listener listener) {
     ThrowUnlessRunning();
     event += listener;
-    listening_.push_back({holder, [&event, listener = std::move(listener)] { event -= listener; }});
+    // An event is held by reference, a face by value.
+    using Kept = std::conditional_t<std::is_lvalue_reference_v<Listenable>,
+                                    std::reference_wrapper<std::remove_reference_t<Listenable>>, Listenable>;
+    listening_.push_back(
+        {holder, [kept = Kept(std::forward<Listenable>(event)), listener = std::move(listener)]() mutable {
+           std::remove_reference_t<Listenable>& target = kept;
+           target -= listener;
+         }});
   }
   void ThrowUnlessRunning() const;
-  void StopListening();
 
   // A class that doesn't override one of these is called once and then left out of that loop.
   virtual void OnPhysicsStep() { ignores_physics_steps_ = true; }

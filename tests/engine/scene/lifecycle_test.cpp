@@ -124,6 +124,70 @@ TEST(Lifecycle, AListenerIsHeardWhileItsComponentRunsAndOnlyOnce) {
   EXPECT_EQ(outside.Count(), 0);
 }
 
+/// Stands for an event as the face that an accessor returns by value does, and counts the listeners it takes off.
+struct Face {
+  using Listener = Callback<int>;
+
+  void operator+=(Listener listener) const { *event += std::move(listener); }
+  void operator-=(const Listener& listener) const {
+    *event -= listener;
+    ++*removed;
+  }
+
+  Event<int>* event = nullptr;
+  int* removed = nullptr;
+};
+
+/// Listens to actions and, through a face made for the call, to an event.
+class Hearer final : public Component {
+ public:
+  static void Register(Registry& registry) { registry.Add<Hearer>(); }
+
+  void Hush() { StopListening(); }
+
+  Actions<int>* clicks = nullptr;
+  Face face;
+  std::string heard;
+
+ private:
+  void OnEnable() override {
+    Listen(*clicks, {this, [this](int number) { heard += "a" + std::to_string(number); }});
+    Listen(Face(face), {this, [this](int number) { heard += "f" + std::to_string(number); }});
+  }
+};
+
+TEST(Lifecycle, ActionsAndAFaceByValueAreHeardUntilDisabledOrStoppedSooner) {
+  TestApp app(Hearer::Register);
+  Actions<int> clicks;
+  Event<int> event;
+  int removed = 0;
+  const Ref<Object> object = Object::Create("H");
+  object->SetActive(false);
+  const Ref<Hearer> hearer = object->Add<Hearer>();
+  hearer->clicks = &clicks;
+  hearer->face = {&event, &removed};
+
+  object->SetActive(true);
+  clicks(1);
+  event(2);
+  object->SetActive(false);
+  clicks(3);
+  event(4);
+  EXPECT_EQ(hearer->heard, "a1f2");
+  EXPECT_EQ(removed, 1);
+  EXPECT_FALSE(clicks);
+  EXPECT_EQ(event.Count(), 0);
+
+  // Stopped sooner, and not taken off a second time when disabled.
+  object->SetActive(true);
+  hearer->Hush();
+  clicks(5);
+  event(6);
+  object->SetActive(false);
+  EXPECT_EQ(hearer->heard, "a1f2");
+  EXPECT_EQ(removed, 2);
+}
+
 class Loads : public testing::Test {
  protected:
   Loads() {
