@@ -37,15 +37,8 @@ void RepairableCar::Describe(engine::Fields<RepairableCar>& fields) {
 
 void RepairableCar::OnEnable() {
   for (const auto& detail : brokenDetails) {
-    detail->HoldItem += {this, &RepairableCar::HideBrokenDetail};
-    detail->PutBackItem += {this, &RepairableCar::ShowBrokenDetail};
-  }
-}
-
-void RepairableCar::OnDisable() {
-  for (const auto& detail : brokenDetails) {
-    detail->HoldItem -= {this, &RepairableCar::HideBrokenDetail};
-    detail->PutBackItem -= {this, &RepairableCar::ShowBrokenDetail};
+    Listen(detail, &DetailsController::HoldItem, {this, &RepairableCar::HideBrokenDetail});
+    Listen(detail, &DetailsController::PutBackItem, {this, &RepairableCar::ShowBrokenDetail});
   }
 }
 

@@ -42,7 +42,6 @@ class RepairableCar : public CarBase {
 
  protected:
   void OnEnable() override;
-  void OnDisable() override;
 
   /// The rig that shows the body parts.
   virtual engine::Rig& Body() const = 0;

@@ -17,17 +17,10 @@ void Compressor::Describe(engine::Fields<Compressor>& fields) {
 }
 
 void Compressor::OnEnable() {
-  controlPanel->ButtonPress += {this, &Compressor::Pumping};
-  controlPanel->ButtonPress += {this, &Compressor::BlowAway};
-  controlPanel->ButtonUp += {this, &Compressor::TurnOff};
-  manometer->StopEvent += {this, &Compressor::Stop};
-}
-
-void Compressor::OnDisable() {
-  controlPanel->ButtonPress -= {this, &Compressor::Pumping};
-  controlPanel->ButtonPress -= {this, &Compressor::BlowAway};
-  controlPanel->ButtonUp -= {this, &Compressor::TurnOff};
-  manometer->StopEvent -= {this, &Compressor::Stop};
+  Listen(controlPanel, &ControlPanel::ButtonPress, {this, &Compressor::Pumping});
+  Listen(controlPanel, &ControlPanel::ButtonPress, {this, &Compressor::BlowAway});
+  Listen(controlPanel, &ControlPanel::ButtonUp, {this, &Compressor::TurnOff});
+  Listen(manometer, &Manometer::StopEvent, {this, &Compressor::Stop});
 }
 
 void Compressor::Switch(bool on, WheelState state) {

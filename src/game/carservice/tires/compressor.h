@@ -28,7 +28,6 @@ class Compressor final : public engine::Component {
  private:
   void OnEnable() override;
   void OnFirstFrame() override { compressorSkeleton->Play("Idle", engine::Rig::kLoop); }
-  void OnDisable() override;
 
   engine::Ref<ControlPanel> controlPanel;
   engine::Ref<engine::Rig> compressorSkeleton;

@@ -35,14 +35,8 @@ class GameManagerBase : public engine::Component {
  protected:
   void OnEnable() override {
     if (!car) return;
-    car->Order += {this, &GameManagerBase::MakeOrder};
-    car->CarLeft += {this, &GameManagerBase::InitCar};
-  }
-
-  void OnDisable() override {
-    if (!car) return;
-    car->Order -= {this, &GameManagerBase::MakeOrder};
-    car->CarLeft -= {this, &GameManagerBase::InitCar};
+    Listen(car, &CarBase::Order, {this, &GameManagerBase::MakeOrder});
+    Listen(car, &CarBase::CarLeft, {this, &GameManagerBase::InitCar});
   }
 
   static inline engine::StaticRef<T> instance;

@@ -20,15 +20,9 @@ void Jack::Describe(engine::Fields<Jack>& fields) {
 }
 
 void Jack::OnEnable() {
-  controlPanel->ButtonPress += {this, &Jack::PickUp};
-  controlPanel->ButtonPress += {this, &Jack::PutDown};
-  controlPanel->ButtonUp += {this, &Jack::Cancel};
-}
-
-void Jack::OnDisable() {
-  controlPanel->ButtonPress -= {this, &Jack::PickUp};
-  controlPanel->ButtonPress -= {this, &Jack::PutDown};
-  controlPanel->ButtonUp -= {this, &Jack::Cancel};
+  Listen(controlPanel, &::ControlPanel::ButtonPress, {this, &Jack::PickUp});
+  Listen(controlPanel, &::ControlPanel::ButtonPress, {this, &Jack::PutDown});
+  Listen(controlPanel, &::ControlPanel::ButtonUp, {this, &Jack::Cancel});
 }
 
 void Jack::OnFirstFrame() {

@@ -32,7 +32,6 @@ class Jack final : public engine::Component {
   void OnEnable() override;
   void OnFirstFrame() override;
   void OnFrame() override;
-  void OnDisable() override;
 
   void Run(bool upwards);
   void ShowProgress();

@@ -37,11 +37,7 @@ void ScrewManager::Describe(engine::Fields<ScrewManager>& fields) {
 }
 
 void ScrewManager::OnEnable() {
-  for (const auto& screw : screws) screw->ObjTouchUp += {this, &ScrewManager::ScrewHandler};
-}
-
-void ScrewManager::OnDisable() {
-  for (const auto& screw : screws) screw->ObjTouchUp -= {this, &ScrewManager::ScrewHandler};
+  for (const auto& screw : screws) Listen(screw, &SpriteTouchHandler::ObjTouchUp, {this, &ScrewManager::ScrewHandler});
 }
 
 void ScrewManager::StartWork(const Objects& car_bolts, std::string_view, std::string_view state) {

@@ -37,7 +37,6 @@ class ScrewManager final : public engine::Component {
 
  private:
   void OnEnable() override;
-  void OnDisable() override;
 
   void CountBoltsInPlace(const Objects& car_bolts);
   void StartTurning();

@@ -36,13 +36,8 @@ void Screwdriver::Describe(engine::Fields<Screwdriver>& fields) {
 }
 
 void Screwdriver::OnEnable() {
-  screwdriverHelper->WorkingEvent += {this, &Screwdriver::StartMotor};
-  screwdriverHelper->StopWorkingEvent += {this, &Screwdriver::FinishBolt};
-}
-
-void Screwdriver::OnDisable() {
-  screwdriverHelper->WorkingEvent -= {this, &Screwdriver::StartMotor};
-  screwdriverHelper->StopWorkingEvent -= {this, &Screwdriver::FinishBolt};
+  Listen(screwdriverHelper, &ScrewdriverHelper::WorkingEvent, {this, &Screwdriver::StartMotor});
+  Listen(screwdriverHelper, &ScrewdriverHelper::StopWorkingEvent, {this, &Screwdriver::FinishBolt});
 }
 
 void Screwdriver::Switch(bool on) {
@@ -78,15 +73,9 @@ void Screwdriver_2::Describe(engine::Fields<Screwdriver_2>& fields) {
 }
 
 void Screwdriver_2::OnEnable() {
-  handler->ObjTouchStart += {this, &Screwdriver_2::OnPress};
-  handler->ObjTouchUp += {this, &Screwdriver_2::OnRelease};
-  handler->Returned += {this, &Screwdriver_2::OnReturned};
-}
-
-void Screwdriver_2::OnDisable() {
-  handler->ObjTouchStart -= {this, &Screwdriver_2::OnPress};
-  handler->ObjTouchUp -= {this, &Screwdriver_2::OnRelease};
-  handler->Returned -= {this, &Screwdriver_2::OnReturned};
+  Listen(handler, &SpriteTouchHandler::ObjTouchStart, {this, &Screwdriver_2::OnPress});
+  Listen(handler, &SpriteTouchHandler::ObjTouchUp, {this, &Screwdriver_2::OnRelease});
+  Listen(handler, &SpriteTouchHandler::Returned, {this, &Screwdriver_2::OnReturned});
 }
 
 void Screwdriver_2::OnFirstFrame() {

@@ -34,7 +34,6 @@ class Screwdriver final : public engine::Component {
 
  private:
   void OnEnable() override;
-  void OnDisable() override;
 
   void StartMotor();
   void FinishBolt();
@@ -64,7 +63,6 @@ class Screwdriver_2 final : public engine::Component {
   void OnEnable() override;
   void OnFirstFrame() override;
   void OnFrame() override;
-  void OnDisable() override;
 
   void OnPress(SpriteTouchHandler&) { press = true; }
   void OnRelease(SpriteTouchHandler&);

@@ -100,19 +100,13 @@ void TireServiceController::Release() {
 
 void TireServiceController::OnEnable() {
   AudioController::PlayVoice(engine::chance::Range(0, 2) == 0 ? "n-8" : "n-9");
-  for (const auto& tool : controllers) tool->ObjTouchUp += {this, &TireServiceController::ControllerHandler};
-  fadeScreen->ScreenIsBlack += {this, &TireServiceController::FadeHandler};
-  toolsPanel->ShowPanelEvent += {this, &TireServiceController::PanelShowed};
-  car->Order += {this, &TireServiceController::MakeOrder};
-  car->CarLeft += {this, &TireServiceController::BackHangar};
-}
-
-void TireServiceController::OnDisable() {
-  for (const auto& tool : controllers) tool->ObjTouchUp -= {this, &TireServiceController::ControllerHandler};
-  fadeScreen->ScreenIsBlack -= {this, &TireServiceController::FadeHandler};
-  toolsPanel->ShowPanelEvent -= {this, &TireServiceController::PanelShowed};
-  car->Order -= {this, &TireServiceController::MakeOrder};
-  car->CarLeft -= {this, &TireServiceController::BackHangar};
+  for (const auto& tool : controllers) {
+    Listen(tool, &SpriteTouchHandler::ObjTouchUp, {this, &TireServiceController::ControllerHandler});
+  }
+  Listen(fadeScreen, &FadeScreen::ScreenIsBlack, {this, &TireServiceController::FadeHandler});
+  Listen(toolsPanel, &Panel::ShowPanelEvent, {this, &TireServiceController::PanelShowed});
+  Listen(car, &CarBase::Order, {this, &TireServiceController::MakeOrder});
+  Listen(car, &CarBase::CarLeft, {this, &TireServiceController::BackHangar});
 }
 
 void TireServiceController::StoryContinue(float delay) {

@@ -44,7 +44,6 @@ class TireServiceController final : public GameManagerBase<GameManager> {
  private:
   void OnWake() override { Init(); }
   void OnEnable() override;
-  void OnDisable() override;
   void OnDestroy() override { Release(); }
 
   void Init();

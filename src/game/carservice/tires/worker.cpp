@@ -28,13 +28,8 @@ void Worker::Describe(engine::Fields<Worker>& fields) {
 void Worker::OnEnable() {
   worker->flip_x = false;
   GetObject().SetPosition(WaitingPosition->Position());
-  worker->on_event += {this, &Worker::OnAnimationEvent};
-  worker->on_complete += {this, &Worker::OnAnimationComplete};
-}
-
-void Worker::OnDisable() {
-  worker->on_event -= {this, &Worker::OnAnimationEvent};
-  worker->on_complete -= {this, &Worker::OnAnimationComplete};
+  Listen(worker, &engine::Rig::on_event, {this, &Worker::OnAnimationEvent});
+  Listen(worker, &engine::Rig::on_complete, {this, &Worker::OnAnimationComplete});
 }
 
 void Worker::WalkTo(const engine::Object& place, engine::Callback<> on_arrival) {

@@ -18,7 +18,6 @@ class Worker final : public engine::Component {
 
  private:
   void OnEnable() override;
-  void OnDisable() override;
 
   void WalkTo(const engine::Object& place, engine::Callback<> on_arrival);
   void TakeOldWheel();

@@ -32,13 +32,8 @@ void NubbaController::Describe(Fields<NubbaController>& fields) {
 }
 
 void NubbaController::OnEnable() {
-  nubbanAnimations->on_event += {this, &NubbaController::OnEvent};
-  gestures::OnSwipe() += {this, &NubbaController::On_Swipe};
-}
-
-void NubbaController::OnDisable() {
-  nubbanAnimations->on_event -= {this, &NubbaController::OnEvent};
-  gestures::OnSwipe() -= {this, &NubbaController::On_Swipe};
+  Listen(nubbanAnimations, &Rig::on_event, {this, &NubbaController::OnEvent});
+  Listen(gestures::OnSwipe(), {this, &NubbaController::On_Swipe});
 }
 
 void NubbaController::OnFirstFrame() {

@@ -31,7 +31,6 @@ class NubbaController final : public engine::Component {
   static constexpr int kLastLine = 3;
 
   void OnEnable() override;
-  void OnDisable() override;
   void OnFirstFrame() override;
   void OnFrame() override;
 

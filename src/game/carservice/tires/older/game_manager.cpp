@@ -43,15 +43,9 @@ void GameManager::OnWake() {
 
 void GameManager::OnEnable() {
   carTireService = car->Get<Car>();
-  pump->PumpOnPosition += {this, &GameManager::PumpOnPosition};
-  carTireService->CarLeft += {this, &GameManager::InitCar};
-  carTireService->Order += {this, &GameManager::Order};
-}
-
-void GameManager::OnDisable() {
-  pump->PumpOnPosition -= {this, &GameManager::PumpOnPosition};
-  carTireService->CarLeft -= {this, &GameManager::InitCar};
-  carTireService->Order -= {this, &GameManager::Order};
+  Listen(pump, &Pump::PumpOnPosition, {this, &GameManager::PumpOnPosition});
+  Listen(carTireService, &CarBase::CarLeft, {this, &GameManager::InitCar});
+  Listen(carTireService, &CarBase::Order, {this, &GameManager::Order});
 }
 
 void GameManager::OnFirstFrame() {

@@ -29,7 +29,6 @@ class GameManager final : public GameManagerBase<GameManager> {
   void OnWake() override;
   void OnEnable() override;
   void OnFirstFrame() override;
-  void OnDisable() override;
 
   engine::Ref<Pump> pump;
   engine::Ref<engine::Object> manometer;
