@@ -56,13 +56,13 @@ void CarRepairsManager::Describe(engine::Fields<CarRepairsManager>& fields) {
   fields.Add("newDetail", &CarRepairsManager::newDetail);
 }
 
-void CarRepairsManager::Listen(bool on) {
+void CarRepairsManager::OnEnable() {
   if (!car) return;
-  Wire(on, car->Order, {this, &CarRepairsManager::MakeOrder});
-  Wire(on, car->CarLeft, {this, &CarRepairsManager::CarMoveAway});
-  Wire(on, ButtonFixMotor->ObjTouchUp, {this, &CarRepairsManager::FixMotorButton});
+  Listen(car, &CarBase::Order, {this, &CarRepairsManager::MakeOrder});
+  Listen(car, &CarBase::CarLeft, {this, &CarRepairsManager::CarMoveAway});
+  Listen(ButtonFixMotor, &SpriteTouchHandler::ObjTouchUp, {this, &CarRepairsManager::FixMotorButton});
   for (const auto& part : car->brokenDetails) {
-    Wire(on, part->TouchUpEvent, {this, &CarRepairsManager::ControllerBrokenDetail});
+    Listen(part, &DetailsController::TouchUpEvent, {this, &CarRepairsManager::ControllerBrokenDetail});
   }
 }
 
@@ -73,7 +73,7 @@ void CarRepairsManager::Init() {
 
 void CarRepairsManager::Release() {
   engine::log::Info("The garage is released");
-  Listen(false);
+  StopListening();
   car->transformPositionCarStartPoint();
   car->SetEnabled(true);
   car = nullptr;

@@ -45,10 +45,8 @@ class CarRepairsManager final : public engine::Component {
 
  private:
   void OnWake() override { instance = this; }
-  void OnEnable() override { Listen(true); }
-  void OnDisable() override { Listen(false); }
+  void OnEnable() override;
   void OnDestroy() override { engine::tween::KillAll(); }
-  void Listen(bool on);
 
   void GetNewCar();
   void newClientAudio();

@@ -7,7 +7,6 @@
 #include "game/carservice/workshop/car_repairs_manager.h"
 #include "game/carservice/workshop/gears/cogwheel_manager.h"
 #include "game/carservice/workshop/pipes/piping_manager.h"
-#include "game/carservice/workshop/stage_helpers.h"
 #include "game/carservice/workshop/tutorial_manager.h"
 #include "game/shell/level_progression.h"
 #include "game/shell/scene_loader.h"
@@ -55,15 +54,15 @@ void GameManager::Release() {
   brokenMotorManager->Release();
 }
 
-void GameManager::Listen(bool on) {
-  Wire(on, carRepairsManager->GameOverEvent, {this, &GameManager::GameOverCarRepair});
-  Wire(on, carRepairsManager->FixMotorButtonPressedEvent, {this, &GameManager::BrokenMotor});
-  Wire(on, cogwheelManager->GameOverEvent, {this, &GameManager::GameOverCogwheel});
-  Wire(on, brokenMotorManager->GameOverEvent, {this, &GameManager::GameOverBrokenMotor});
-  Wire(on, brokenMotorManager->CogwheelGame, {this, &GameManager::Cogwheel});
+void GameManager::OnEnable() {
+  Listen(carRepairsManager, &CarRepairsManager::GameOverEvent, {this, &GameManager::GameOverCarRepair});
+  Listen(carRepairsManager, &CarRepairsManager::FixMotorButtonPressedEvent, {this, &GameManager::BrokenMotor});
+  Listen(cogwheelManager, &CogwheelManager::GameOverEvent, {this, &GameManager::GameOverCogwheel});
+  Listen(brokenMotorManager, &BrokenMotorManager::GameOverEvent, {this, &GameManager::GameOverBrokenMotor});
+  Listen(brokenMotorManager, &BrokenMotorManager::CogwheelGame, {this, &GameManager::Cogwheel});
   if (!pipingManager) return;
-  Wire(on, pipingManager->GameOverEvent, {this, &GameManager::GameOverPiping});
-  Wire(on, brokenMotorManager->PipingGame, {this, &GameManager::Piping});
+  Listen(pipingManager, &PipingManager::GameOverEvent, {this, &GameManager::GameOverPiping});
+  Listen(brokenMotorManager, &BrokenMotorManager::PipingGame, {this, &GameManager::Piping});
 }
 
 void GameManager::BrokenMotor(bool newCar) {

@@ -28,10 +28,8 @@ class GameManager final : public engine::Component {
 
  private:
   void OnWake() override { Init(); }
-  void OnEnable() override { Listen(true); }
-  void OnDisable() override { Listen(false); }
+  void OnEnable() override;
   void OnDestroy() override { Release(); }
-  void Listen(bool on);
 
   void GameOverCogwheel();
   void GameOverPiping() { GameOverCogwheel(); }

@@ -68,18 +68,22 @@ void BrokenMotorManager::Describe(engine::Fields<BrokenMotorManager>& fields) {
   fields.Operation("EditorWaterOil", &BrokenMotorManager::EditorWaterOil);
 }
 
-void BrokenMotorManager::Listen(bool on) {
-  engine::log::Info("The engine bay {} listening", on ? "starts" : "stops");
-  for (const auto& part : details) Wire(on, part->FingerUp, {this, &BrokenMotorManager::CheckPositionBrokenDetail});
-  for (const auto& button : buttons) {
-    Wire(on, button->TouchUpEvent, {this, &BrokenMotorManager::CheckPositionNewDetail});
-    Wire(on, button->ButtonPress, {this, &BrokenMotorManager::PressButtonNewDetailPanel});
+void BrokenMotorManager::OnEnable() {
+  engine::log::Info("The engine bay starts listening");
+  for (const auto& part : details) {
+    Listen(part, &DetailController::FingerUp, {this, &BrokenMotorManager::CheckPositionBrokenDetail});
   }
-  Wire(on, waterOilManager->WaterOilGameOverEvent, {this, &BrokenMotorManager::gameOverWaterOil});
-  Wire(on, waterOilManager->PanelShowed, {this, &BrokenMotorManager::waterOilPanelShowed});
-  Wire(on, fixMotor->ObjTouchUp, {this, &BrokenMotorManager::GoToCogwheel});
-  Wire(on, fixWire->ObjTouchUp, {this, &BrokenMotorManager::GoToPiping});
+  for (const auto& button : buttons) {
+    Listen(button, &ChooseDetail::TouchUpEvent, {this, &BrokenMotorManager::CheckPositionNewDetail});
+    Listen(button, &ChooseDetail::ButtonPress, {this, &BrokenMotorManager::PressButtonNewDetailPanel});
+  }
+  Listen(waterOilManager, &WaterOilManager::WaterOilGameOverEvent, {this, &BrokenMotorManager::gameOverWaterOil});
+  Listen(waterOilManager, &WaterOilManager::PanelShowed, {this, &BrokenMotorManager::waterOilPanelShowed});
+  Listen(fixMotor, &SpriteTouchHandler::ObjTouchUp, {this, &BrokenMotorManager::GoToCogwheel});
+  Listen(fixWire, &SpriteTouchHandler::ObjTouchUp, {this, &BrokenMotorManager::GoToPiping});
 }
+
+void BrokenMotorManager::OnDisable() { engine::log::Info("The engine bay stops listening"); }
 
 // Getting ready
 

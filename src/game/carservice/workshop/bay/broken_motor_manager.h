@@ -46,9 +46,8 @@ class BrokenMotorManager final : public engine::Component {
   engine::Event<> CogwheelGame, PipingGame, GameOverEvent;
 
  private:
-  void OnEnable() override { Listen(true); }
-  void OnDisable() override { Listen(false); }
-  void Listen(bool on);
+  void OnEnable() override;
+  void OnDisable() override;
 
   void PrepareMotorRepair();
   void PrepareWireRepair();

@@ -1,7 +1,6 @@
 #include "game/carservice/workshop/bay/engine_parts.h"
 
 #include "engine/core/log.h"
-#include "game/carservice/workshop/stage_helpers.h"
 #include "game/carservice/workshop/trashcan.h"
 
 namespace {
@@ -74,9 +73,9 @@ void ChooseDetail::Describe(engine::Fields<ChooseDetail>& fields) {
   fields.Required("DetailID", &ChooseDetail::DetailID);
 }
 
-void ChooseDetail::Listen(bool on) {
-  Workshop::Wire(on, engine::gestures::OnTouchStart(), {this, &ChooseDetail::TouchStart});
-  Workshop::Wire(on, engine::gestures::OnTouchUp(), {this, &ChooseDetail::TouchUp});
+void ChooseDetail::OnEnable() {
+  Listen(engine::gestures::OnTouchStart(), {this, &ChooseDetail::TouchStart});
+  Listen(engine::gestures::OnTouchUp(), {this, &ChooseDetail::TouchUp});
 }
 
 void ChooseDetail::TouchStart(engine::Gesture& gesture) {

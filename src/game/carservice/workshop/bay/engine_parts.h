@@ -61,10 +61,8 @@ class ChooseDetail final : public engine::Component {
   engine::Event<> TouchUpEvent;
 
  private:
-  void OnEnable() override { Listen(true); }
-  void OnDisable() override { Listen(false); }
+  void OnEnable() override;
   void OnFirstFrame() override { startPosition = GetObject().LocalPosition(); }
-  void Listen(bool on);
   void TouchStart(engine::Gesture& gesture);
   void TouchUp(engine::Gesture& gesture);
 

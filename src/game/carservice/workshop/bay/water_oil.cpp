@@ -2,7 +2,6 @@
 
 #include "engine/core/log.h"
 #include "engine/tween/placement.h"
-#include "game/carservice/workshop/stage_helpers.h"
 #include "game/carservice/workshop/tutorial_manager.h"
 #include "services/audio/audio_controller.h"
 
@@ -95,20 +94,16 @@ WaterOilManager::Refill WaterOilManager::RefillOf(WaterOil type) {
 
 void WaterOilManager::Subscribe() {
   engine::log::Info("## Subscrine");
-  Listen(true);
+  for (const Refill& refill : Refills()) {
+    Listen(refill.pour, &engine::Rig::on_end, {this, &WaterOilManager::waterOilOnPosition});
+    Listen(refill.bottle, &OilWaterController::PositionCheck, {this, &WaterOilManager::CheckPositionOilWaterBottle});
+  }
   for (const Refill& refill : Refills()) refill.filler->SetActive(false);
 }
 
 void WaterOilManager::UnSubscribe() {
   engine::log::Info("## UnSubscribe");
-  Listen(false);
-}
-
-void WaterOilManager::Listen(bool on) {
-  for (const Refill& refill : Refills()) {
-    Wire(on, refill.pour->on_end, {this, &WaterOilManager::waterOilOnPosition});
-    Wire(on, refill.bottle->PositionCheck, {this, &WaterOilManager::CheckPositionOilWaterBottle});
-  }
+  StopListening();
 }
 
 void WaterOilManager::Reset() {

@@ -67,9 +67,9 @@ class WaterOilManager final : public engine::Component {
   };
 
   void OnDisable() override { UnSubscribe(); }
+  /// Listens to the bottles and the pouring until the manager is disabled.
   void Subscribe();
   void UnSubscribe();
-  void Listen(bool on);
 
   Refill RefillOf(WaterOil type);
   std::array<Refill, 2> Refills() { return {RefillOf(WaterOil::oil), RefillOf(WaterOil::water)}; }

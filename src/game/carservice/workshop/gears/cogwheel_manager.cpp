@@ -59,18 +59,17 @@ void CogwheelManager::OnEnable() {
     wheel->SetRadius(size.join, size.tooth);
     wheel->cameraMain = cameraMain;
   }
-  ListenToTray(false);
-  ListenToTray(true);
-}
-
-void CogwheelManager::ListenToAxes(bool on) {
-  for (const auto& axis : axises) {
-    if (axis) Wire(on, axis->RemovedCogwheelEvent, {this, &CogwheelManager::RegulateRotationCogwheel});
+  // Heard once however often the manager is enabled, until it is released.
+  for (const auto& wheel : cogwheelsControllers) {
+    wheel->SetAxis -= {this, &CogwheelManager::SetCogwheel};
+    wheel->SetAxis += {this, &CogwheelManager::SetCogwheel};
   }
 }
 
-void CogwheelManager::ListenToTray(bool on) {
-  for (const auto& wheel : cogwheelsControllers) Wire(on, wheel->SetAxis, {this, &CogwheelManager::SetCogwheel});
+void CogwheelManager::OnDisable() {
+  for (const auto& axis : axises) {
+    if (axis) axis->RemovedCogwheelEvent -= {this, &CogwheelManager::RegulateRotationCogwheel};
+  }
 }
 
 Ref<engine::Object> CogwheelManager::SetLevel(bool random, int level) {
@@ -80,7 +79,10 @@ Ref<engine::Object> CogwheelManager::SetLevel(bool random, int level) {
   currentLevel = engine::Instantiate(levels[static_cast<std::size_t>(level)],
                                      engine::Vec3(cameraMain->GetObject().XY(), levelPosition->Position().z));
   axises = currentLevel->Get<LevelInfoCogwheel>()->axis;
-  ListenToAxes(true);
+  // Heard from the level's building until the manager is next disabled.
+  for (const auto& axis : axises) {
+    if (axis) axis->RemovedCogwheelEvent += {this, &CogwheelManager::RegulateRotationCogwheel};
+  }
   won_ = false;
   return currentLevel;
 }
@@ -92,7 +94,7 @@ void CogwheelManager::HideCurrentLevel() {
 void CogwheelManager::Release() {
   if (currentLevel) currentLevel->Destroy();
   GetObject().SetActive(false);
-  ListenToTray(false);
+  for (const auto& wheel : cogwheelsControllers) wheel->SetAxis -= {this, &CogwheelManager::SetCogwheel};
 }
 
 void CogwheelManager::SetCogwheel(CogwheelController& wheel) {

@@ -37,9 +37,7 @@ class CogwheelManager final : public engine::Component {
 
  private:
   void OnEnable() override;
-  void OnDisable() override { ListenToAxes(false); }
-  void ListenToAxes(bool on);
-  void ListenToTray(bool on);
+  void OnDisable() override;
 
   engine::Ref<AxisController> AxisUnder(const CogwheelController& wheel) const;
   bool Fits(const CogwheelController& wheel, const AxisController& target) const;

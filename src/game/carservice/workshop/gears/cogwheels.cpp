@@ -8,7 +8,6 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/templates.h"
-#include "game/carservice/workshop/stage_helpers.h"
 #include "game/carservice/workshop/tutorial_manager.h"
 
 using engine::Object;
@@ -36,9 +35,9 @@ void CogwheelController::OnWake() {
   startScale = GetObject().LocalScale();
 }
 
-void CogwheelController::Listen(bool on) {
-  Workshop::Wire(on, engine::gestures::OnTouchStart(), {this, &CogwheelController::TouchStart});
-  Workshop::Wire(on, engine::gestures::OnTouchUp(), {this, &CogwheelController::TouchUp});
+void CogwheelController::OnEnable() {
+  Listen(engine::gestures::OnTouchStart(), {this, &CogwheelController::TouchStart});
+  Listen(engine::gestures::OnTouchUp(), {this, &CogwheelController::TouchUp});
 }
 
 void CogwheelController::TouchStart(engine::Gesture& gesture) {

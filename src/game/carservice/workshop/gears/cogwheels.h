@@ -44,9 +44,7 @@ class CogwheelController final : public SizedCogwheel {
 
  private:
   void OnWake() override;
-  void OnEnable() override { Listen(true); }
-  void OnDisable() override { Listen(false); }
-  void Listen(bool on);
+  void OnEnable() override;
   void TouchStart(engine::Gesture& gesture);
   void TouchUp(engine::Gesture& gesture);
   engine::Routine FollowFinger();

@@ -7,7 +7,6 @@
 #include "game/carservice/workshop/panels/panel_controller.h"
 #include "game/carservice/workshop/panels/panel_item.h"
 #include "game/carservice/workshop/panels/snap_scroll_rect.h"
-#include "game/carservice/workshop/stage_helpers.h"
 
 namespace {
 
@@ -34,16 +33,11 @@ void GamePanel::OnEnable() {
   panelController = GetObject().GetInChildren<PanelController>();
   snapScrollRect = GetObject().GetInChildren<SnapScrollRect>();
   canvas = GetObject().Parent();
-  Listen(true);
-}
-
-void GamePanel::Listen(bool on) {
-  using Workshop::Wire;
   for (const auto& item : panelItems) {
-    Wire(on, item->ItemUpEvent, {this, &GamePanel::Released});
-    Wire(on, item->ItemPressEvent, {this, &GamePanel::Pressed});
-    Wire(on, item->ItemTurnBack, {this, &GamePanel::Returned});
-    Wire(on, item->ItemUsed, {this, &GamePanel::Used});
+    Listen(item, &PanelItem::ItemUpEvent, {this, &GamePanel::Released});
+    Listen(item, &PanelItem::ItemPressEvent, {this, &GamePanel::Pressed});
+    Listen(item, &PanelItem::ItemTurnBack, {this, &GamePanel::Returned});
+    Listen(item, &PanelItem::ItemUsed, {this, &GamePanel::Used});
   }
 }
 

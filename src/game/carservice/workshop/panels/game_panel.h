@@ -32,8 +32,6 @@ class GamePanel final : public engine::Component {
 
  private:
   void OnEnable() override;
-  void OnDisable() override { Listen(false); }
-  void Listen(bool on);
 
   void Pressed(PanelItem& item);
   void Released(PanelItem& item) { ItemUp(item); }

@@ -6,7 +6,6 @@
 #include "engine/particles/particles.h"
 #include "engine/scene/templates.h"
 #include "framework/core/next_frame_call.h"
-#include "game/carservice/workshop/stage_helpers.h"
 #include "game/carservice/workshop/tutorial_manager.h"
 #include "services/audio/audio_controller.h"
 
@@ -34,17 +33,11 @@ void PipingManager::Describe(engine::Fields<PipingManager>& fields) {
   fields.Operation("GameOverEditor", &PipingManager::GameOverEditor);
 }
 
-void PipingManager::ListenToHints(bool on) {
+void PipingManager::OnEnable() {
   const auto hints = TutorialManager::Instance();
   if (!hints) return;
-  Wire(on, hints->ShowHelpPiping, {this, &PipingManager::ShowHelp});
-  Wire(on, hints->HideHelpPiping, {this, &PipingManager::HideHelp});
-}
-
-void PipingManager::ListenToPieces(bool on) {
-  for (const auto& piece : currentLevel->pipingListControllers) {
-    Wire(on, piece->PressPiping, {this, &PipingManager::CheckPiping});
-  }
+  Listen(hints, &TutorialManager::ShowHelpPiping, {this, &PipingManager::ShowHelp});
+  Listen(hints, &TutorialManager::HideHelpPiping, {this, &PipingManager::HideHelp});
 }
 
 void PipingManager::SetLevel(bool random, int level) {
@@ -57,7 +50,9 @@ void PipingManager::setLevel(const engine::Ref<LevelInfo>& board) {
   currentLevel = engine::Instantiate(board, board->levelPosition);
   lamp->SetLampPosition(board->lampPosition, board->lampAnglePosition);
   fon->picture = board->fon;
-  ListenToPieces(true);
+  // Heard from the board's building until it is solved, whether this manager is enabled or not.
+  for (const auto& piece : currentLevel->pipingListControllers)
+    piece->PressPiping += {this, &PipingManager::CheckPiping};
   SetSprites(*currentLevel, wiresType::redWires);
 }
 
@@ -96,7 +91,8 @@ void PipingManager::Celebrate() {
   Qor::AudioController::PlaySound("StarsSound");
   wellDone->Play();
   stars->Play();
-  ListenToPieces(false);
+  for (const auto& piece : currentLevel->pipingListControllers)
+    piece->PressPiping -= {this, &PipingManager::CheckPiping};
 }
 
 void PipingManager::Finish() {

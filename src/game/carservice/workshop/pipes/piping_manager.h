@@ -33,10 +33,7 @@ class PipingManager final : public engine::Component {
   engine::Event<> GameOverEvent;
 
  private:
-  void OnEnable() override { ListenToHints(true); }
-  void OnDisable() override { ListenToHints(false); }
-  void ListenToHints(bool on);
-  void ListenToPieces(bool on);
+  void OnEnable() override;
 
   void setLevel(const engine::Ref<LevelInfo>& board);
   void Celebrate();
