@@ -5,9 +5,12 @@
 namespace Qor {
 
 /// The face of a service's `SafeEvent` whose agent must exist while somebody listens. `Service` is told of each change.
+/// A component listens through it while enabled with `Listen(Service::OnSomething(), listener)`.
 template <class Service, class... Args>
 class AgentEvent {
  public:
+  using Listener = engine::Callback<Args...>;
+
   AgentEvent(SafeEvent<Args...>& event) : event_(event) {}
 
   void operator+=(engine::Callback<Args...> subscriber) const {

@@ -20,13 +20,14 @@ void PausePanel::OnEnable() {
   OnPause(PauseManager::IsPaused());
   Listen(PauseManager::OnPause(), {this, &PausePanel::OnPause});
   Listen(engine::life::OnBackground(), {this, &PausePanel::OnBackground});
-  if (show_on_esc) KeyListener::AddKey(engine::Key::Back, {this, &PausePanel::OnKey});
+  if (!show_on_esc) return;
+  KeyListener::AddKey(engine::Key::Back);
+  Listen(KeyListener::OnKeyPressed(), {this, &PausePanel::OnKey});
 }
 
 void PausePanel::OnDisable() {
   DialoguePanel::OnDisable();
   if (PauseManager::IsPaused()) PauseManager::SetPause(false);
-  if (show_on_esc) KeyListener::OnKeyPressed() -= {this, &PausePanel::OnKey};
 }
 
 void PausePanel::ShowPannel(bool param, bool use_tween) {

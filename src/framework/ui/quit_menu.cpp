@@ -14,9 +14,10 @@ void QuitMenu::Describe(engine::Fields<QuitMenu>& fields) {
   fields.Operation("HideDialogue", &QuitMenu::HideDialogue);
 }
 
-void QuitMenu::OnEnable() { KeyListener::AddKey(engine::Key::Back, {this, &QuitMenu::OnKey}); }
-
-void QuitMenu::OnDisable() { KeyListener::OnKeyPressed() -= {this, &QuitMenu::OnKey}; }
+void QuitMenu::OnEnable() {
+  KeyListener::AddKey(engine::Key::Back);
+  Listen(KeyListener::OnKeyPressed(), {this, &QuitMenu::OnKey});
+}
 
 void QuitMenu::OnKey(engine::Key key) {
   if (key == engine::Key::Back) ShowQuitDialogue();

@@ -20,7 +20,6 @@ class QuitMenu final : public engine::Component {
 
  private:
   void OnEnable() override;
-  void OnDisable() override;
   void OnKey(engine::Key key);
 
   std::string localizationKey = "quit_dialogue";

@@ -25,11 +25,7 @@ void PopupWindow::OnWake() {
 }
 
 void PopupWindow::OnEnable() {
-  if (m_CloseButton) m_CloseButton->on_click += {this, &PopupWindow::Close};
-}
-
-void PopupWindow::OnDisable() {
-  if (m_CloseButton) m_CloseButton->on_click -= {this, &PopupWindow::Close};
+  if (m_CloseButton) Listen(m_CloseButton, &ui::Button::on_click, {this, &PopupWindow::Close});
 }
 
 void PopupWindow::Show() {

@@ -25,7 +25,6 @@ class PopupWindow : public engine::Component {
 
   void OnWake() override;
   void OnEnable() override;
-  void OnDisable() override;
 
   /// Shown and hidden.
   engine::Ref<engine::Object> m_Panel;

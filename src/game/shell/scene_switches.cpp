@@ -31,8 +31,10 @@ void SwitchBackToScene::Describe(engine::Fields<SwitchBackToScene>& fields) {
   fields.Operation("Action", &SwitchBackToScene::Action);
 }
 
-void SwitchBackToScene::OnEnable() { KeyListener::AddKey(engine::Key::Back, {this, &SwitchBackToScene::ProcessKey}); }
-void SwitchBackToScene::OnDisable() { KeyListener::OnKeyPressed() -= {this, &SwitchBackToScene::ProcessKey}; }
+void SwitchBackToScene::OnEnable() {
+  KeyListener::AddKey(engine::Key::Back);
+  Listen(KeyListener::OnKeyPressed(), {this, &SwitchBackToScene::ProcessKey});
+}
 
 void SwitchBackToScene::ProcessKey(engine::Key key) {
   if (key == engine::Key::Back) Action();

@@ -30,7 +30,6 @@ class SwitchBackToScene final : public engine::Component {
 
  private:
   void OnEnable() override;
-  void OnDisable() override;
   void ProcessKey(engine::Key key);
 
   /// Any scene's name; unless empty, it wins over `target_scene`.

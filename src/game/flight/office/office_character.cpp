@@ -30,10 +30,9 @@ void OfficeCharacter::OnWake() { m_SkeletonAnimation = Get<Rig>(); }
 
 void OfficeCharacter::OnFirstFrame() {
   PlayIdle(true);
-  m_SkeletonAnimation->on_complete += {this, &OfficeCharacter::OnAnimationComplete};
+  // Not again when enabled anew.
+  Listen(m_SkeletonAnimation, &Rig::on_complete, {this, &OfficeCharacter::OnAnimationComplete});
 }
-
-void OfficeCharacter::OnDisable() { m_SkeletonAnimation->on_complete -= {this, &OfficeCharacter::OnAnimationComplete}; }
 
 void OfficeCharacter::PlayIdle(bool random) {
   if (random) {

@@ -29,7 +29,6 @@ class OfficeCharacter final : public engine::Component {
  private:
   void OnWake() override;
   void OnFirstFrame() override;
-  void OnDisable() override;
 
   void PlayIdle(bool random);
   void OnAnimationComplete(const engine::Take& take);

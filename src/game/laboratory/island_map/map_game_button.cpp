@@ -26,12 +26,7 @@ void MapGameButton::Init(const MapObject::Game& mapGame, int id, int objectId) {
 
 void MapGameButton::InitColor() { Get<Sprite>()->color = interactable() ? defaultColor() : disableColor(); }
 
-void MapGameButton::OnEnable() { onClick() += {this, &MapGameButton::PlayGame}; }
-
-void MapGameButton::OnDisable() {
-  SpriteButton::OnDisable();
-  onClick() -= {this, &MapGameButton::PlayGame};
-}
+void MapGameButton::OnEnable() { Listen(onClick(), {this, &MapGameButton::PlayGame}); }
 
 void MapGameButton::Press() {
   if (!MapController::IsEnabled()) return;

@@ -19,7 +19,6 @@ class MapGameButton final : public SpriteButton {
 
  private:
   void OnEnable() override;
-  void OnDisable() override;
 
   MapObject::Game m_MapGame;
   int m_GameID = 0;
