@@ -24,7 +24,7 @@ TEST(LargeBlock, IsZeroAndWholeAtEverySize) {
     }
 
     LargeBlock<std::uint32_t> moved = std::move(block);
-    EXPECT_TRUE(block.empty());
+    EXPECT_TRUE(block.empty());  // NOLINT(bugprone-use-after-move): a moved-from block is left empty, as this checks
     EXPECT_EQ(moved[0] + moved[moved.size() - 1], 3u);
     block = std::move(moved);
     EXPECT_EQ(block[block.size() - 1], 2u);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -182,11 +183,13 @@ TEST(Prefs, AKillInMidSaveNeverLosesAFinishedSave) {
     const int before = last_finished;
     const pid_t child = fork();
     ASSERT_GE(child, 0);
-    for (int count = before + 1; child == 0; ++count) {
-      Prefs::SetInt("count", count);
-      Prefs::SetString("ballast", std::string(2000 + count % 1000, 'x'));
-      Prefs::Save();
-      last_finished = count;
+    if (child == 0) {
+      for (int count = before + 1;; ++count) {
+        Prefs::SetInt("count", count);
+        Prefs::SetString("ballast", std::string(2000 + count % 1000, 'x'));
+        Prefs::Save();
+        last_finished = count;
+      }
     }
     while (last_finished == before) sched_yield();
     for (int spins = dice.Range(0, 200); spins > 0; --spins) sched_yield();  // somewhere in the next saves

@@ -28,7 +28,9 @@ class MasksTest : public CarFixture {
 
   /// The middle of one of the 5 by 5 squares that the brush covers whole, each 400 of the mask's 12100 pixels.
   static InWorld Square(int index) {
-    return {{0.5f + static_cast<float>(index % 5), -2.5f + static_cast<float>(index / 5)}};
+    const int row = index / 5;
+    const int column = index % 5;
+    return {{0.5f + static_cast<float>(column), -2.5f + static_cast<float>(row)}};
   }
   void RubSquares(int from, int to) {
     for (int index = from; index < to; ++index) robot.Hold(Square(index), 0.05f);

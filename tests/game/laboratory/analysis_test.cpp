@@ -17,7 +17,6 @@ using Deepmora::EmptyBottle;
 using Deepmora::LaboratoryTableController;
 using Deepmora::TestTube;
 using play::FindActive;
-using play::InWorld;
 using Qor::BufferManager;
 using Qor::Scenes;
 using testing::UnorderedElementsAre;
