@@ -53,7 +53,8 @@ check-format:
 	@clang-format --dry-run --Werror $(SOURCES)
 
 # Version 16, as the fuzz build's compiler: 14 cannot read the standard library's ranges that GCC 12 ships.
+# The tests as well, where clang finds includes that GCC's own headers happen to supply; not the build's generated files.
 tidy: configure
 	@tools/install-packages tidy
 	cmake --preset release -B build/tidy -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON
-	run-clang-tidy-16 -quiet -j $(JOBS) -p build/tidy -extra-arg=-Wno-error '/(src|tools)/'
+	run-clang-tidy-16 -quiet -j $(JOBS) -p build/tidy -extra-arg=-Wno-error '^$(CURDIR)/(src|tools|tests)/'
