@@ -53,10 +53,12 @@ class Component : public Tracked {
 
   /// Adds `listener` to an event that lasts the whole run (for one of another object, give its holder, below), and
   /// takes it off again as the component is next disabled, before `OnDisable`. Throws unless the component runs.
-  /// A face that an accessor returns by value, standing for such an event, is kept until then.
+  /// A face that an accessor returns by value in place of such an event, and that says so with `using IsFace = void`,
+  /// is kept until then; any other temporary is refused, since it would be a copy that nobody raises.
   ///
   ///     void OnEnable() override { Listen(gestures::OnTap(), {this, &Fan::OnTap}); }
   template <class Listenable>
+  requires std::is_lvalue_reference_v<Listenable> || requires { typename std::remove_cvref_t<Listenable>::IsFace; }
   void Listen(Listenable&& event, typename std::remove_cvref_t<Listenable>::Listener listener) {
     StartListening(Lifeline{}, std::forward<Listenable>(event), std::move(listener));
   }

@@ -10,6 +10,7 @@ template <class Service, class... Args>
 class AgentEvent {
  public:
   using Listener = engine::Callback<Args...>;
+  using IsFace = void;
 
   AgentEvent(SafeEvent<Args...>& event) : event_(event) {}
 

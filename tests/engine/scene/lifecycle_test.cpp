@@ -127,6 +127,7 @@ TEST(Lifecycle, AListenerIsHeardWhileItsComponentRunsAndOnlyOnce) {
 /// Stands for an event as the face that an accessor returns by value does, and counts the listeners it takes off.
 struct Face {
   using Listener = Callback<int>;
+  using IsFace = void;
 
   void operator+=(Listener listener) const { *event += std::move(listener); }
   void operator-=(const Listener& listener) const {
@@ -155,6 +156,14 @@ class Hearer final : public Component {
     Listen(Face(face), {this, [this](int number) { heard += "f" + std::to_string(number); }});
   }
 };
+
+template <class Listenable>
+concept Heard = requires(Hearer& hearer, Listenable&& event) {
+  hearer.Listen(std::forward<Listenable>(event), typename std::remove_cvref_t<Listenable>::Listener{});
+};
+// A temporary event or actions would be a copy that nobody raises.
+static_assert(Heard<Face> && Heard<Event<int>&> && Heard<Actions<int>&>);
+static_assert(!Heard<Event<int>> && !Heard<Actions<int>>);
 
 TEST(Lifecycle, ActionsAndAFaceByValueAreHeardUntilDisabledOrStoppedSooner) {
   TestApp app(Hearer::Register);
