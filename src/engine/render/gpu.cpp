@@ -330,6 +330,9 @@ void Gpu::UploadSmallerLevels(const Texture& texture, Pixels corner, Pixels size
 std::vector<std::uint32_t> Gpu::ReadTexels(const Texture& texture) {
   const Pixels size = texture.Size();
   std::vector<std::uint32_t> texels(static_cast<std::size_t>(size.x * size.y));
+  // The software driver does not always wait for drawing into the texture that it has already sent on to its
+  // threads, such as a camera's target once the window's frame has begun.
+  glFinish();
   glBindFramebuffer(GL_READ_FRAMEBUFFER, read_framebuffer_);
   glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.name_, 0);
   glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
