@@ -10,11 +10,7 @@ namespace {
 /// Bounds the search for an earlier batch, so that a crowded scene costs a draw call rather than quadratic time.
 constexpr int kMostOverlapTests = 256;
 
-/// Order matters: mixing a then b differs from b then a.
-std::uint64_t Mixed(std::uint64_t digest, std::uint64_t value) {
-  digest = (digest ^ value) * 0x9E3779B97F4A7C15u;
-  return digest ^ (digest >> 29);
-}
+std::uint64_t Mixed(std::uint64_t digest, std::uint64_t value) { return Batcher::MixedInto(digest, value); }
 
 std::uint64_t Mixed(std::uint64_t digest, float value) {
   return Mixed(digest, std::uint64_t{std::bit_cast<std::uint32_t>(value)});

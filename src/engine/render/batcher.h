@@ -62,6 +62,12 @@ class Batcher {
     int last_piece = -1;
   };
 
+  /// Mixes `value` into a digest of a look: mixing a then b differs from b then a.
+  static std::uint64_t MixedInto(std::uint64_t digest, std::uint64_t value) {
+    digest = (digest ^ value) * 0x9E3779B97F4A7C15u;
+    return digest ^ (digest >> 29);
+  }
+
   /// `bounds` are in pixels of the target; `indices` count from the first of `vertices`.
   void Add(const DrawState& state, const Box& bounds, bool shrunken, float pixels, std::span<const GpuVertex> vertices,
            std::span<const std::uint16_t> indices);

@@ -117,6 +117,7 @@ class Font::Page final : public Texture {
   std::optional<Pixels> Add(const Field& field) {
     if (next_.x + field.size.x > kPageSide) next_ = {0, bottom_};
     if (next_.y + field.size.y > kPageSide) return std::nullopt;
+    Changed();
     const Pixels corner = next_;
     next_.x += field.size.x;
     bottom_ = std::max(bottom_, corner.y + field.size.y);

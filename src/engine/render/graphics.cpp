@@ -1,6 +1,8 @@
 #include "engine/render/graphics.h"
 
+#include <algorithm>
 #include <bit>
+#include <memory>
 
 #include "engine/core/phase.h"
 #include "engine/core/run.h"
@@ -52,11 +54,18 @@ class Graphics {
     // A target that is left alone keeps its version, and so does not damage the pictures cut from it.
     if (!camera.clear && batcher.Batches().empty()) return;
     batcher.Finish();
+    // So does one that is cleared and painted as it was the last time, with nothing else drawn into it or edited
+    // since: it holds that picture already. Without a clear, what is drawn lands on what was there.
+    const std::optional<std::uint64_t> look = camera.clear ? std::optional(LookOf(camera, batcher)) : std::nullopt;
+    TargetDrawn& last = LastDrawnInto(camera.target);
+    if (look && last.look == look && last.version == camera.target->Version()) return;
     gpu_.SetTarget(camera.target.get(), camera.PixelSize());
     const Box whole{{0, 0}, Vec2(camera.PixelSize())};
     if (camera.clear) gpu_.Clear(*camera.clear, std::span(&whole, 1));
     gpu_.Draw(batcher, std::span(&whole, 1));
     statistics_ = of_the_screen;
+    last.look = look;
+    last.version = camera.target->Version();
   }
 
   Bitmap ReadWindow() { return gpu_.DownloadWindow(screen::Size()); }
@@ -122,6 +131,20 @@ class Graphics {
     }
     painter_.SetBlend(renderer.material.blend);
     renderer.Draw(painter_);
+  }
+
+  /// What was last drawn into a target, if it was cleared first, and the target's version just after.
+  struct TargetDrawn {
+    std::weak_ptr<WritableTexture> target;
+    std::optional<std::uint64_t> look;
+    std::uint64_t version = 0;
+  };
+
+  TargetDrawn& LastDrawnInto(const std::shared_ptr<WritableTexture>& target) {
+    std::erase_if(targets_, [](const TargetDrawn& drawn) { return drawn.target.expired(); });
+    const auto found =
+        std::ranges::find_if(targets_, [&](const TargetDrawn& one) { return one.target.lock() == target; });
+    return found != targets_.end() ? *found : targets_.emplace_back(TargetDrawn{target});
   }
 
   /// One view's paint, and the colour that its target is cleared with first, if any.
@@ -202,6 +225,15 @@ class Graphics {
   static float AreaOf(Pixels size) { return static_cast<float>(size.x) * static_cast<float>(size.y); }
   static float AreaOf(const Box& box) { return std::max(box.Size().x, 0.f) * std::max(box.Size().y, 0.f); }
   static Box Common(const Box& a, const Box& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
+  /// Of what a camera with a clear paints into its target.
+  static std::uint64_t LookOf(const Camera& camera, const Batcher& batcher) {
+    const Pixels size = camera.PixelSize();
+    std::uint64_t look = LookOf(*camera.clear);
+    for (const int side : {size.x, size.y}) look = Batcher::MixedInto(look, static_cast<std::uint64_t>(side));
+    for (const Batcher::Piece& piece : batcher.Pieces())
+      look = Batcher::MixedInto(Batcher::MixedInto(look, piece.look), static_cast<std::uint64_t>(piece.batch));
+    return look;
+  }
   static std::uint64_t LookOf(Color clear) {
     std::uint64_t look = 0;
     for (const float channel : {clear.r, clear.g, clear.b, clear.a})
@@ -216,6 +248,7 @@ class Graphics {
   std::vector<Pass> passes_;
   std::size_t pass_count_ = 0;
   Damage damage_;
+  std::vector<TargetDrawn> targets_;
   Box whole_;
   DrawStatistics statistics_;
 };

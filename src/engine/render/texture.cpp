@@ -61,7 +61,6 @@ bool Texture::IsUploaded() const { return gpu_ && name_ != 0; }
 void Texture::Upload(std::span<const std::uint32_t> texels) {
   if (!texels.empty() && std::ssize(texels) != size_.x * size_.y)
     throw std::logic_error("A texture cannot change its size");
-  Changed();
   gpu_->Upload(*this, texels);
 }
 
@@ -70,7 +69,6 @@ void Texture::UploadPart(Pixels corner, Pixels size, std::span<const std::uint32
   if (std::ssize(texels) != size.x * size.y || glm::any(glm::lessThan(corner, Pixels{0, 0})) ||
       glm::any(glm::greaterThan(corner + size, size_)))
     throw std::logic_error("A part must lie within its texture");
-  Changed();
   gpu_->UploadPart(*this, corner, size, texels, smaller);
 }
 

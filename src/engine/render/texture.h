@@ -29,11 +29,14 @@ class Texture {
  protected:
   explicit Texture(Pixels size) : size_(size) { Changed(); }
 
-  /// Its texels are about to change.
+  /// Its texels are about to change. Call it as soon as they do for the game, before the frame that shows them is
+  /// painted, and not for sending them to the device: what is drawn in a frame takes the version read as it was
+  /// painted.
   void Changed();
 
   bool IsUploaded() const;
-  /// Premultiplied, row v = 0 first. Without texels it only makes room, whose texels are undefined.
+  /// Premultiplied, row v = 0 first. Without texels it only makes room, whose texels are undefined. Sends what the
+  /// version already stands for: it does not change it.
   void Upload(std::span<const std::uint32_t> texels);
   /// Changes the part of an uploaded texture that starts `corner` texels from v = 0. Its smaller levels, if the
   /// texture has them, are made from `texels` unless given, as `SmallerLevels` makes them.

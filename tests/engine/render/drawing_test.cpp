@@ -266,7 +266,9 @@ TEST_F(Drawing, AFrameDrawsOnlyWhatChangedAndTheWindowThenShowsTheWholePicture) 
           {name: Text, at: [1, 1], with: {WorldText: {text: "a", size: 1}}})");
   const auto canvas = std::make_shared<WritableTexture>(Bitmap({8, 8}, kWhite));
   SpriteOf("Canvas")->picture = Picture(canvas);
-  DrawFrame();
+  EXPECT_FALSE(DrawFrame().empty());
+  // Sending the pictures to the device as they were first drawn changed nothing that shows.
+  EXPECT_TRUE(DrawFrame().empty());
 
   // Whatever drew the window's picture, it is the one that a frame drawn in full leaves there.
   const auto drawn_whole = [] {
@@ -296,10 +298,10 @@ TEST_F(Drawing, AFrameDrawsOnlyWhatChangedAndTheWindowThenShowsTheWholePicture) 
     app.Frames(1);
     EXPECT_FALSE(DrawFrame().empty()) << change.name;
     const Bitmap picture = ReadWindow();
-    EXPECT_EQ(picture, drawn_whole()) << change.name;
-    // Nothing changed since.
+    // Nothing changed since, not even by sending what changed to the device.
     EXPECT_TRUE(DrawFrame().empty()) << change.name;
     EXPECT_EQ(LastDrawStatistics().painted, 0) << change.name;
+    EXPECT_EQ(picture, drawn_whole()) << change.name;
   }
   FindObject("Red")->SetX(-1.4f);
   app.Frames(1);
@@ -321,6 +323,32 @@ TEST_F(Drawing, WhatACameraDrawsIntoATextureShowsWhereThatTextureIsShownThoughNo
   ForgetWindowPicture();
   DrawFrame();
   EXPECT_EQ(drawn, ReadWindow());
+}
+
+TEST_F(Drawing, ACameraThatClearsItsTargetDrawsItAgainOnlyWhenItsPictureWouldChange) {
+  Show(R"({name: Eye, at: [50, 0, -10], with: {Camera: {target_size: 20, size: 1, clear: "#000000"}}},
+          {name: Spot, at: [49.5, 0.5], with: {Sprite: {fill: Plain, size: 1, color: "#FF0000"}}},
+          {name: Screen, with: {Sprite: {size: 2}}})");
+  const auto target = FindObject("Eye")->Get<Camera>()->target;
+  SpriteOf("Screen")->picture = Picture(target);
+  app.Frames(1);
+  DrawFrame();
+  const std::uint64_t version = target->Version();
+  app.Frames(2);
+  EXPECT_EQ(target->Version(), version);
+  EXPECT_TRUE(DrawFrame().empty());
+
+  // Stamped over, it is drawn again as the camera sees it.
+  target->Edit().Stamp(Bitmap({20, 20}, kWhite), {0, 0});
+  app.Frames(1);
+  EXPECT_EQ(target->Read().Get({5, 5}), kBlack);
+  EXPECT_EQ(target->Read().Get({5, 15}), kRed);
+  DrawFrame();
+  FindObject("Spot")->SetPosition({50.5f, -0.5f, 0});
+  app.Frames(1);
+  EXPECT_NE(target->Version(), version);
+  EXPECT_FALSE(DrawFrame().empty());
+  EXPECT_EQ(target->Read().Get({15, 5}), kRed);
 }
 
 TEST_F(Drawing, PicturesComeBackAfterTheirSceneOrTheGraphicsWentAway) {
