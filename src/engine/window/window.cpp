@@ -167,6 +167,22 @@ class Presenter {
   bool lost_ = false;
 };
 
+/// The window's buffer may no longer hold what was drawn, or holds it at another size. Focus and the pointer coming
+/// or going change nothing of it.
+bool LosesThePicture(Uint8 window_event) {
+  switch (window_event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESIZED:
+      return true;
+    default:
+      return false;
+  }
+}
+
 /// A graphics driver that is unloaded leaves its caches behind, where a leak checker would take them for ours.
 void KeepLibrariesLoaded() {
   std::vector<std::string> files;
@@ -217,7 +233,7 @@ Window::~Window() {
 void Window::Play(App& app) {
   Presenter presenter(window_.get());
   const auto deliver = [&](const SDL_Event& event) {
-    if (event.type == SDL_WINDOWEVENT && event.window.event != SDL_WINDOWEVENT_MOVED) presenter.Lose();
+    if (event.type == SDL_WINDOWEVENT && LosesThePicture(event.window.event)) presenter.Lose();
     Deliver(event, *window_);
   };
   for (Pace pace; !life::IsQuitting();) {
