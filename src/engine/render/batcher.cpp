@@ -1,5 +1,6 @@
 #include "engine/render/batcher.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "engine/render/texture.h"
@@ -35,6 +36,14 @@ std::uint64_t LookOf(const DrawState& state) {
   return digest;
 }
 
+std::uint64_t LookOf(const GpuVertex& vertex) {
+  std::uint64_t digest = 0;
+  for (const float value : {vertex.position.x, vertex.position.y, vertex.position.z, vertex.position.w, vertex.uv.x,
+                            vertex.uv.y, vertex.mask_uv.x, vertex.mask_uv.y, vertex.field_edge})
+    digest = Mixed(digest, value);
+  return Mixed(digest, std::uint64_t{vertex.color});
+}
+
 }  // namespace
 
 Batcher::Batch& Batcher::BatchFor(const DrawState& state, const Box& bounds) {
@@ -58,12 +67,7 @@ void Batcher::Add(const DrawState& state, const Box& bounds, bool shrunken, floa
   Batch& batch = BatchFor(state, bounds);
   const auto count = static_cast<std::uint32_t>(indices.size());
   std::uint64_t look = LookOf(state);
-  for (const GpuVertex& vertex : vertices) {
-    for (const float value : {vertex.position.x, vertex.position.y, vertex.position.z, vertex.position.w, vertex.uv.x,
-                              vertex.uv.y, vertex.mask_uv.x, vertex.mask_uv.y, vertex.field_edge})
-      look = Mixed(look, value);
-    look = Mixed(look, std::uint64_t{vertex.color});
-  }
+  for (const GpuVertex& vertex : vertices) look = Mixed(look, LookOf(vertex));
   for (const std::uint16_t index : indices) look = Mixed(look, std::uint64_t{index});
   pieces_.push_back({bounds, look, pixels, static_cast<std::uint32_t>(indices_.size()), count, batch.last_piece,
                      static_cast<int>(&batch - batches_.data())});
@@ -91,14 +95,37 @@ void Batcher::Finish() {
     }
   }
   // A batch of which anything is drawn small reads all its pictures in the way for that. And the software
-  // rasteriser shades a piece's pixels a little differently according to what comes before it in its call: it takes
-  // two triangles in a row that make an upright rectangle as one, counting from where it splits a long call.
-  before_.assign(batches_.size(), 0);
+  // rasteriser takes two triangles in a row that make an upright rectangle as one, which it shades a little
+  // differently, pairing them from where it splits a long call. So a piece's pixels depend on where in its call it
+  // starts and on the triangle right before it, which may pair with its first, but on nothing else that comes before:
+  // a piece that moves earlier in the call leaves those after it alone.
+  starts_.assign(batches_.size(), 0);
   for (Piece& piece : pieces_) {
-    std::uint64_t& before = before_[static_cast<std::size_t>(piece.batch)];
-    piece.look = Mixed(Mixed(piece.look, std::uint64_t{batches_[piece.batch].shrunken}), before);
-    before = piece.look;
+    std::uint32_t& start = starts_[static_cast<std::size_t>(piece.batch)];
+    piece.look = Mixed(Mixed(piece.look, std::uint64_t{batches_[piece.batch].shrunken}), std::uint64_t{start});
+    if (piece.previous >= 0 && CouldPair(pieces_[piece.previous], piece))
+      piece.look = Mixed(piece.look, LastTriangleOf(pieces_[piece.previous]));
+    start += piece.index_count;
   }
+}
+
+bool Batcher::CouldPair(const Piece& before, const Piece& piece) const {
+  // Two triangles make a rectangle only where they share a side.
+  const std::span<const std::uint32_t> last = IndicesOf(before).last(std::min<std::size_t>(before.index_count, 3));
+  const std::span<const std::uint32_t> first = IndicesOf(piece).first(std::min<std::size_t>(piece.index_count, 3));
+  int shared = 0;
+  for (const std::uint32_t one : last) {
+    shared += std::ranges::any_of(
+        first, [&](std::uint32_t other) { return vertices_[one].position == vertices_[other].position; });
+  }
+  return shared >= 2;
+}
+
+std::uint64_t Batcher::LastTriangleOf(const Piece& piece) const {
+  std::uint64_t look = 0;
+  for (const std::uint32_t index : IndicesOf(piece).last(std::min<std::size_t>(piece.index_count, 3)))
+    look = Mixed(look, LookOf(vertices_[index]));
+  return look;
 }
 
 void Batcher::Clear() {

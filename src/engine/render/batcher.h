@@ -45,8 +45,8 @@ class Batcher {
   struct Piece {
     Box bounds;
     /// Equal only where the piece's pixels are equal, within its bounds, whatever was drawn before it: a digest of
-    /// its triangles, their state, the versions of the textures that they read, the way the device reads them, and
-    /// the pieces before it in its batch.
+    /// its triangles, their state, the versions of the textures that they read, the way the device reads them, where
+    /// in its batch it starts and the triangle before it there, if the two may make a rectangle.
     std::uint64_t look;
     float pixels;  ///< how many it covers
     std::uint32_t first_index, index_count;
@@ -87,12 +87,16 @@ class Batcher {
 
  private:
   Batch& BatchFor(const DrawState& state, const Box& bounds);
+  /// Whether the last triangle of `before` and the first of `piece`, which follows it in its batch, may make one
+  /// rectangle.
+  bool CouldPair(const Piece& before, const Piece& piece) const;
+  std::uint64_t LastTriangleOf(const Piece& piece) const;
 
   std::vector<Batch> batches_;
   std::vector<Piece> pieces_;
   std::vector<GpuVertex> vertices_;
   std::vector<std::uint32_t> indices_, batched_indices_;
-  std::vector<std::uint64_t> before_;
+  std::vector<std::uint32_t> starts_;
 };
 
 }  // namespace engine
