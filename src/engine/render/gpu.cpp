@@ -160,11 +160,19 @@ int Gpu::Draw(const Batcher& batcher, std::span<const Box> within) {
   Stream(GL_ELEMENT_ARRAY_BUFFER, batcher.Indices());
   glEnable(GL_SCISSOR_TEST);
   int calls = 0;
+  // A batch whose pieces lie apart may span a rectangle that none of them meets.
+  const auto meets = [&](const Batcher::Batch& batch, const Box& box) {
+    if (!box.Overlaps(batch.bounds)) return false;
+    for (int piece = batch.last_piece; piece >= 0; piece = batcher.Pieces()[piece].previous) {
+      if (box.Overlaps(batcher.Pieces()[piece].bounds)) return true;
+    }
+    return false;
+  };
   for (const Batcher::Batch& batch : batcher.Batches()) {
-    if (std::ranges::none_of(within, [&](const Box& box) { return box.Overlaps(batch.bounds); })) continue;
+    if (std::ranges::none_of(within, [&](const Box& box) { return meets(batch, box); })) continue;
     Apply(batch);
     for (const Box& box : within) {
-      if (!box.Overlaps(batch.bounds) || !Scissor(batch.state.clip, box)) continue;
+      if (!meets(batch, box) || !Scissor(batch.state.clip, box)) continue;
       glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.index_count), GL_UNSIGNED_INT,
                      reinterpret_cast<void*>(batch.first_index * sizeof(std::uint32_t)));
       ++calls;
