@@ -266,6 +266,8 @@ TEST_F(Drawing, AFrameDrawsOnlyWhatChangedAndTheWindowThenShowsTheWholePicture) 
           {name: Text, at: [1, 1], with: {WorldText: {text: "a", size: 1}}})");
   const auto canvas = std::make_shared<WritableTexture>(Bitmap({8, 8}, kWhite));
   SpriteOf("Canvas")->picture = Picture(canvas);
+  const auto stencil = std::make_shared<WritableTexture>(Bitmap({8, 8}, kWhite));
+  FindObject("Mask")->Get<SpriteMask>()->picture = Picture(stencil);
   EXPECT_FALSE(DrawFrame().empty());
   // Sending the pictures to the device as they were first drawn changed nothing that shows.
   EXPECT_TRUE(DrawFrame().empty());
@@ -289,6 +291,10 @@ TEST_F(Drawing, AFrameDrawsOnlyWhatChangedAndTheWindowThenShowsTheWholePicture) 
       {"texels edited",
        [&] {
          canvas->Edit().Set({4, 4}, kRed);
+       }},
+      {"mask's texels edited",
+       [&] {
+         stencil->Edit().Set({4, 4}, kClear);
        }},
       {"text changed", [] { FindObject("Text")->Get<WorldText>()->text = "b"; }},
       {"cleared otherwise", [] { FindObject("Camera")->Get<Camera>()->clear = kBlue; }},
