@@ -11,6 +11,11 @@ namespace engine {
 namespace {
 
 constexpr int kSmallestBlockGivenBack = 512 * 1024;
+/// Drawing in software, the driver sorts each frame's triangles into blocks of 64 KiB that it frees once the frame is
+/// drawn, about 3 MiB of them at 1280x720. With the C library's own limit of 128 KiB free at the top of the heap,
+/// the heap gave them back to the system after each frame and took them again in the next, a page fault for every
+/// 4 KiB: nearly all of a whole run's page faults.
+constexpr int kFreeKeptAtTheTop = 4 << 20;
 /// Of the kernel's transparent large pages on x86-64 and on ARM with pages of 4 KiB.
 constexpr std::size_t kLargePage = std::size_t{2} << 20;
 constexpr std::size_t kPage = 4096;
@@ -24,6 +29,7 @@ void TuneAllocator() {
   // pages of scenes long gone.
   mallopt(M_MMAP_THRESHOLD, kSmallestBlockGivenBack);
   mallopt(M_ARENA_MAX, 1);
+  mallopt(M_TRIM_THRESHOLD, kFreeKeptAtTheTop);
 }
 
 namespace memory {

@@ -10,7 +10,8 @@ namespace engine {
 /// Call first in `main`, before any other thread starts: the one place where the C library's allocator is set up
 /// for the game. All threads share one arena, so that a block freed after one page was decoded serves the next,
 /// whichever thread decodes it; and blocks of 512 KiB and more come from the system and go back to it when freed,
-/// so that the pages of scenes long gone do not stay in memory.
+/// so that the pages of scenes long gone do not stay in memory; while up to 4 MiB that are free at the top of the heap
+/// stay there, so that what each frame takes and frees again is not handed back to the system every frame.
 void TuneAllocator();
 
 namespace memory {
