@@ -48,22 +48,33 @@ class PageHost final : public Texture {
     return guests;
   }
 
-  /// Decodes its guests only now, a few ahead of the one that it copies in, so that little beside its own room waits
-  /// in memory.
+  /// Decodes its guests only now, the one that it copies in and a few after it as far as they are small together, so
+  /// that little beside its own room waits in memory.
   void Refresh() override {
     if (IsUploaded()) return;
     Upload({});
     const std::vector<std::shared_ptr<AtlasPage>> guests = Guests();
     for (std::size_t next = 0; next < guests.size(); ++next) {
-      for (std::size_t ahead = next; ahead < std::min(next + kDecodedAhead, guests.size()); ++ahead)
+      guests[next]->StartDecoding();
+      std::size_t texels = Area(*guests[next]);
+      for (std::size_t ahead = next + 1; ahead < std::min(next + kDecodedAhead, guests.size()); ++ahead) {
+        if ((texels += Area(*guests[ahead])) > kTexelsDecodedAtOnce) break;
         guests[ahead]->StartDecoding();
+      }
       AtlasPage& guest = *guests[next];
       const AtlasPage::Decoded decoded = guest.TakeDecoded();
       UploadPart(guest.corner_, guest.Size(), decoded.texels, decoded.smaller);
     }
   }
 
+  static std::size_t Area(const AtlasPage& page) {
+    return static_cast<std::size_t>(page.Size().x) * static_cast<std::size_t>(page.Size().y);
+  }
+
   static constexpr std::size_t kDecodedAhead = 3;
+  /// With their smaller levels, about 15 MiB. While the last host of a scene fills, the pages on their way
+  /// beside it are what raises the run's memory to its highest.
+  static constexpr std::size_t kTexelsDecodedAtOnce = 3'000'000;
 
   std::vector<std::weak_ptr<AtlasPage>> guests_;
 };
