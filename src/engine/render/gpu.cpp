@@ -140,6 +140,7 @@ void Gpu::SetTarget(Texture* target, Pixels size) {
     Bind(*target, kPictureUnit, false);
     glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target->name_, 0);
     target->has_smaller_levels_ = false;
+    target->is_target_ = true;
     target->Changed();
     target->OnDrawnInto();
   }
@@ -339,8 +340,8 @@ std::vector<std::uint32_t> Gpu::ReadTexels(const Texture& texture) {
   const Pixels size = texture.Size();
   std::vector<std::uint32_t> texels(static_cast<std::size_t>(size.x * size.y));
   // The software driver does not always wait for drawing into the texture that it has already sent on to its
-  // threads, such as a camera's target once the window's frame has begun.
-  glFinish();
+  // threads, such as a camera's target once the window's frame has begun. Other textures have nothing to wait for.
+  if (texture.is_target_) glFinish();
   glBindFramebuffer(GL_READ_FRAMEBUFFER, read_framebuffer_);
   glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.name_, 0);
   glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());

@@ -61,6 +61,7 @@ class Texture {
   unsigned name_ = 0;
   bool has_smaller_levels_ = false;
   bool makes_smaller_levels_ = false;
+  bool is_target_ = false;  ///< the device has drawn into it
 };
 
 /// The smaller levels that a texture drawn small is read from, premultiplied and in the same order as `texels`, the
