@@ -40,7 +40,13 @@ void TestApp::StartWith(std::string_view objects_yaml) {
   Start("Test");
 }
 
+void TestApp::StartOrOpen(std::string_view scene) {
+  if (started_) return engine::scenes::OpenNow(scene);
+  Start(scene);
+}
+
 void TestApp::Restart() {
+  started_ = false;
   app_.reset();
   app_.emplace(settings_, setup_);
   engine::log::PrintFrom(engine::log::Severity::Fault);

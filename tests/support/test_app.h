@@ -25,7 +25,13 @@ class TestApp {
   void WriteScene(const std::string& scene, std::string_view text) const;
 
   /// Runs the start-up hooks and opens that scene. Without this there is an empty scene and no hook has run.
-  void Start(std::string_view scene = {}) { app_->Start(scene); }
+  void Start(std::string_view scene = {}) {
+    started_ = true;
+    app_->Start(scene);
+  }
+  /// Starts in that scene, or, once started, opens it as the start would: the start-up hooks run once a run, since
+  /// what they make lives for the whole run.
+  void StartOrOpen(std::string_view scene);
   /// Starts in a scene named "Test" that has these objects.
   void StartWith(std::string_view objects_yaml);
   /// Quits and makes a new app, not yet started, on the same folders.
@@ -51,4 +57,5 @@ class TestApp {
   engine::Tracked listener_;
   std::vector<engine::log::Entry> log_;
   std::optional<engine::App> app_;
+  bool started_ = false;
 };

@@ -17,7 +17,7 @@ class RescueTest : public testing::Test {
 
   void Enter(Layout layout, int visits = 1) {
     engine::Prefs::SetInt(visit_count::kKey, visits);
-    app.Start("game");
+    app.StartOrOpen("game");
     app.Frames();
     GameManager::Instance->LayoutTransition(layout);
     play::UntilLayoutShows(robot, layout);

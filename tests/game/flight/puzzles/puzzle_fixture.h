@@ -20,10 +20,10 @@ class PuzzleTest : public testing::Test {
     }
   }
 
-  /// Starts in that scene, and answers with its `T` once all stands still.
+  /// Starts in that scene, or goes there once started, and answers with its `T` once all stands still.
   template <class T>
   engine::Ref<T> Open(std::string_view scene) {
-    app.Start(scene);
+    app.StartOrOpen(scene);
     robot.Wait(2.1f);
     return robot.Find<T>();
   }
