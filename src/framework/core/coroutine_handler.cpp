@@ -5,7 +5,8 @@
 namespace Qor {
 namespace {
 
-engine::StaticRef<CoroutineHandler::ForThisScene> coroutinesOnScene;
+// One for each scene, made by code as the scene first needs it; the last one made.
+engine::PerRun<engine::Ref<CoroutineHandler::ForThisScene>> coroutinesOnScene;
 
 engine::Component& Runner(bool bindOnScene) {
   if (!bindOnScene) {
@@ -13,10 +14,11 @@ engine::Component& Runner(bool bindOnScene) {
     return *CoroutineHandler::Instance();
   }
   // A runner whose scene is being unloaded still exists for a frame, but starts nothing.
-  if (!coroutinesOnScene || !coroutinesOnScene->GetObject().IsActive()) {
-    coroutinesOnScene = engine::Object::Create("CoroutineOnScene")->Add<CoroutineHandler::ForThisScene>();
+  engine::Ref<CoroutineHandler::ForThisScene>& runner = *coroutinesOnScene;
+  if (!runner || !runner->GetObject().IsActive()) {
+    runner = engine::Object::Create("CoroutineOnScene")->Add<CoroutineHandler::ForThisScene>();
   }
-  return *coroutinesOnScene;
+  return *runner;
 }
 
 }  // namespace
@@ -43,7 +45,7 @@ engine::Routine CoroutineHandler::InstructionCallback(engine::Wait instruction, 
 }
 
 void CoroutineHandler::StopAllOnScene() {
-  if (coroutinesOnScene) coroutinesOnScene->StopRoutines();
+  if (const auto& runner = *coroutinesOnScene) runner->StopRoutines();
 }
 
 }  // namespace Qor

@@ -10,18 +10,19 @@ namespace {
 
 constexpr int kCanvasOrder = 32766;
 
-engine::StaticRef<engine::Object> container;
-engine::StaticRef<engine::Object> canvas_container;
+// Made by code, not by a scene, so they are the run's to keep.
+engine::PerRun<engine::Ref<engine::Object>> container;
+engine::PerRun<engine::Ref<engine::Object>> canvas_container;
 
 }  // namespace
 
 engine::Ref<engine::Object> ServiceContainer::gameObject() {
   CheckContainer();
-  return container;
+  return *container;
 }
 
 void ServiceContainer::CheckContainer() {
-  if (!container) container = engine::Object::Create("ServiceContainer", &engine::scenes::Kept().Top());
+  if (!*container) *container = engine::Object::Create("ServiceContainer", &engine::scenes::Kept().Top());
 }
 
 engine::Ref<engine::Object> ServiceContainer::Instantiate(engine::Ref<engine::Object> original) {
@@ -30,15 +31,15 @@ engine::Ref<engine::Object> ServiceContainer::Instantiate(engine::Ref<engine::Ob
 
 engine::Ref<engine::Object> ServiceContainer::canvas() {
   CheckCanvas();
-  return canvas_container;
+  return *canvas_container;
 }
 
 void ServiceContainer::CheckCanvas() {
   CheckContainer();
-  if (canvas_container) return;
+  if (*canvas_container) return;
   const auto rect = CanvasConstructor::CreateCanvas("ServiceCanvas", engine::ui::Space::Overlay, kCanvasOrder);
-  canvas_container = &rect->GetObject();
-  canvas_container->SetParent(gameObject(), engine::Keep::Local);
+  *canvas_container = &rect->GetObject();
+  (*canvas_container)->SetParent(gameObject(), engine::Keep::Local);
 }
 
 engine::Ref<engine::Object> ServiceContainer::InstantiateUI(engine::Ref<engine::Object> original, bool put_first) {

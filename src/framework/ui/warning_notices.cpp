@@ -42,7 +42,7 @@ const char* WaitText(Language language) {
 }  // namespace
 
 WarningPanel::Panel WarningPanel::ShowWarningTryLater(bool layer_above_fade, bool isOrderedView) {
-  if (agent) return agent;
+  if (*current) return *current;
   return Show(RussianOrElse("Ой, что-то сломалось. Пожалуйста, повторите попытку позже.",
                             "Oh, something broken. Please try again later."),
               layer_above_fade, isOrderedView);

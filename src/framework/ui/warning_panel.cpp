@@ -38,13 +38,15 @@ void WarningPanel::Describe(Fields<WarningPanel>& fields) {
 }
 
 Panel WarningPanel::Open(bool layer_above_fade, bool isOrderedView) {
-  agent = nullptr;
-  if (!CheckUIAgent(prefab_path, !layer_above_fade)) {
+  *current = nullptr;
+  const auto prefab = LoadPrefab(prefab_path, typeid(WarningPanel));
+  if (!prefab) {
     const Panel bare = ServiceContainer::AddComponent<WarningPanel>();
     bare->is_empty_prefab = true;
     return bare;
   }
-  const Panel opened = agent;
+  ServiceContainer::InstantiateUI(prefab, !layer_above_fade);
+  const Panel opened = *current;
   if (!layer_above_fade && isOrderedView) OrderedViewsManager::AddView(opened);
   opened->Animate("Show");
   return opened;
@@ -59,7 +61,7 @@ Panel WarningPanel::ShowNoConnection(bool layer_above_fade, bool isOrderedView) 
 }
 
 void WarningPanel::Hide() {
-  if (agent) agent->HideMessage();
+  if (const Panel shown = *current) shown->HideMessage();
 }
 
 Panel WarningPanel::SetTitle(std::string message) {
@@ -186,7 +188,7 @@ void WarningPanel::OnFrame() {
 
 void WarningPanel::HideMessage() {
   if (std::exchange(disposed, true)) return;
-  if (agent == this) agent = nullptr;
+  if (*current == this) *current = nullptr;
   if (is_empty_prefab) return Remove();
   Animate("Hide");
   DelayedCallHandler::Invoke({this, &WarningPanel::DestroySelf}, kClosingSeconds, true, true);
@@ -201,7 +203,7 @@ void WarningPanel::OnVisibilityChanged(bool visible) {
   const bool was_hidden = !GetObject().IsSwitchedOn();
   GetObject().SetActive(visible);
   if (!visible) return;
-  agent = this;
+  *current = this;
   if (!was_hidden) return;
   Animate("Show");
   if (endless_process_enabled) Start(EndlessIndicatorAction(process_indicator));

@@ -18,8 +18,10 @@ namespace Qor {
 ///
 ///     WarningPanel::Show("Delete it?", false)->OnAccept({this, &Shelf::Delete})->OnCancel({});
 ///
-/// Without its template it is invisible and ignores those calls. The newest panel is the agent.
-class WarningPanel final : public AgentObject<WarningPanel>, public IOrderedView, public engine::ui::ClickTarget {
+/// Without its template it is invisible and ignores those calls. Several panels can be open at once: the current one
+/// is the newest, or the last that the ordered views showed again. Being many, it is no agent of one instance: it
+/// comes from the template as an agent does, and the panels share which is current.
+class WarningPanel final : public AgentBase, public IOrderedView, public engine::ui::ClickTarget {
  public:
   using Panel = engine::Ref<WarningPanel>;
 
@@ -27,7 +29,9 @@ class WarningPanel final : public AgentObject<WarningPanel>, public IOrderedView
 
   static void Describe(engine::Fields<WarningPanel>& fields);
 
-  static bool IsShown() { return bool{agent}; }
+  /// The current panel, or empty.
+  static Panel Instance() { return *current; }
+  static bool IsShown() { return bool{*current}; }
 
   /// An earlier panel stays open. Only one beneath the screen fade can join the ordered views.
   /// (A template, so that no text is taken for the switch.)
@@ -72,9 +76,13 @@ class WarningPanel final : public AgentObject<WarningPanel>, public IOrderedView
   void OnVisibilityChanged(bool visible) override;
 
  private:
+  static inline engine::PerRun<Panel> current;
+
   static Panel Open(bool layer_above_fade, bool isOrderedView);
   static engine::Routine EndlessIndicatorAction(engine::Ref<engine::ui::Image> fillImage);
 
+  /// Each new panel becomes the current one.
+  void OnWake() override { *current = this; }
   void OnFrame() override;
   void OnPointerClick(const engine::ui::Pointer&) override { click_on_fade(); }
   void OnImageClick(const engine::ui::Pointer&);

@@ -27,7 +27,7 @@ void GameManager::Describe(Fields<GameManager>& fields) {
 
 void GameManager::OnWake() {
   Instance = this;
-  Qor::ADS::SmallBannerLifecycle::gameLayouts = this;
+  *Qor::ADS::SmallBannerLifecycle::gameLayouts = this;
   life::OnBackground() += {this, &GameManager::OnApplicationPause};
   life::OnQuit() += {this, [] { Prefs::Save(); }};
 }
@@ -36,7 +36,7 @@ void GameManager::Init() {
   AddLayout(Scenes::ChoiceApparatus, *ChoiceApparatus::Instance);
   AddLayout(Scenes::Garage, *Garage::Instance);
   AddLayout(Scenes::Road, *RoadLocation::Instance);
-  AddLayout(Scenes::Fire, *FireLocation::Instance);
+  AddLayout(Scenes::Fire, **FireLocation::Instance);
   AddLayout(Scenes::DressUp, *DressUp::Instance);
   PrepareLayouts();
 

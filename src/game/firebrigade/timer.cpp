@@ -54,5 +54,5 @@ void Timer::StopTimer() {
 void Timer::OnTimeOut() {
   OnComplete();
   const auto& manager = GameManager::Instance;
-  if (manager && manager->gSceneName == GameManager::Scenes::Fire) FireLocation::Instance->Finish();
+  if (manager && manager->gSceneName == GameManager::Scenes::Fire) (*FireLocation::Instance)->Finish();
 }

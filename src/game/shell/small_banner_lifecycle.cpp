@@ -47,12 +47,12 @@ void SmallBannerLifecycle::StaticAwake() {
 }
 
 bool SmallBannerLifecycle::IsVisibleOnScene(std::string_view sceneName) const {
-  if (sceneName == gameScene) return gameLayouts && gameLayouts->IsBannerVisibleForCurrent();
+  if (sceneName == gameScene) return *gameLayouts && (*gameLayouts)->IsBannerVisibleForCurrent();
   return std::ranges::none_of(not_allowed_scenes, [&](Scenes scene) { return engine::NameOf(scene) == sceneName; });
 }
 
 BannerPosition SmallBannerLifecycle::GetPositionOnScene(std::string_view sceneName) const {
-  if (sceneName == gameScene && gameLayouts) return gameLayouts->GetBannerPositionForTarget();
+  if (sceneName == gameScene && *gameLayouts) return (*gameLayouts)->GetBannerPositionForTarget();
   for (const auto& [scene, position] : position_override_scenes) {
     if (engine::NameOf(scene) == sceneName) return position;
   }

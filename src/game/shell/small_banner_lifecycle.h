@@ -20,8 +20,9 @@ class SmallBannerLifecycle final : public SmallBannerAdLifecycle {
  public:
   static constexpr std::string_view gameScene = "game";
 
-  /// The fire brigade's scene manager puts itself here when it wakes. Without one, `gameScene` has no banner.
-  static inline engine::StaticRef<IBannerLayouts> gameLayouts;
+  /// The fire brigade's scene manager puts itself here when it wakes. Without one, `gameScene` has no banner. The
+  /// policy's own slot, which whoever answers for the scene fills, and so no instance's own.
+  static inline engine::PerRun<engine::Ref<IBannerLayouts>> gameLayouts;
 
   static void StaticAwake();
 

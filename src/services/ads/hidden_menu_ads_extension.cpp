@@ -61,16 +61,17 @@ void HiddenMenuAdsExtension::AddAdsInfo(std::string& infoBuilder) {
 }
 
 float HiddenMenuAdsExtension::OnCreateMenu(Parent parent, float contentHeight) {
-  instance = Make<HiddenMenuAdsExtension>(parent->Get<engine::ui::Rect>());
-  return instance->OnCreateMenuInstance(contentHeight);
+  *instance = Make<HiddenMenuAdsExtension>(parent->Get<engine::ui::Rect>());
+  return (*instance)->OnCreateMenuInstance(contentHeight);
 }
 
 void HiddenMenuAdsExtension::OnClosedMenu() {
-  if (!instance) return;
-  Ads::Current().settings.interstitial_interval = instance->interstiitalInterval;
+  const engine::Ref<HiddenMenuAdsExtension> page = std::exchange(*instance, nullptr);
+  if (!page) return;
+  Ads::Current().settings.interstitial_interval = page->interstiitalInterval;
   AdsManager::ResetLastInterstitialTime();
   DelayedCallHandler::DelayedCallScaled(&AdsManager::RefreshSmallBannerForCurrentScene, 1, true);
-  std::exchange(instance, nullptr)->baseObject->Destroy();  // which ends all its listening
+  page->baseObject->Destroy();  // which ends all its listening
 }
 
 float HiddenMenuAdsExtension::OnCreateMenuInstance(float contentHeight) {

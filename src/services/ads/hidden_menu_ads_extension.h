@@ -33,7 +33,8 @@ class HiddenMenuAdsExtension final : public CanvasConstructor {
     engine::Ref<engine::ui::InputField> lastAdNetwork;
   };
 
-  static inline engine::StaticRef<HiddenMenuAdsExtension> instance;
+  /// The page while the menu is open. Made by code, not by a scene, so its maker keeps it.
+  static inline engine::PerRun<engine::Ref<HiddenMenuAdsExtension>> instance;
 
   AdFormat& FormatOf(AdKind kind) { return adFormats.at(static_cast<std::size_t>(kind)); }
 

@@ -12,8 +12,8 @@
 /// A scene's own table of clips, loaded one by one, beside that of the `LocalizationManager`.
 class LanguageAudio final : public engine::Component {
  public:
-  /// The last to wake.
-  static inline engine::StaticRef<LanguageAudio> Instance;
+  /// The last to wake. Any number may live at once, so it is no singleton's own.
+  static inline engine::PerRun<engine::Ref<LanguageAudio>> Instance;
 
   static void Describe(engine::Fields<LanguageAudio>& fields);
   static std::string GetPath(std::string_view root, std::string_view name, std::string_view folder);
@@ -28,7 +28,7 @@ class LanguageAudio final : public engine::Component {
  private:
   using Clips = std::map<std::string, engine::Clip>;
 
-  void OnWake() override { Instance = this; }
+  void OnWake() override { *Instance = this; }
 
   Clips nonlanguage_sounds;
   Clips language_sounds;

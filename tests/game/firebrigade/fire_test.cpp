@@ -74,7 +74,7 @@ TEST_F(FireTest, TheLadderEndsAtTheSillOfEachFloor) {
     const Vec2 gap = Vec2(top->ToWorld({1.8f, 0, 0})) - window->GetObject().XY();
     EXPECT_NEAR(gap.x, 0, 0.01f);
     EXPECT_NEAR(gap.y, -0.5f, 0.2f);
-    robot.Until("the truck", [] { return !FireLocation::Instance->CarIsOccupied(); });
+    robot.Until("the truck", [] { return !(*FireLocation::Instance)->CarIsOccupied(); });
     robot.Wait(0.5f);
   }
 }
@@ -102,7 +102,7 @@ TEST_F(FireTest, UnderEveryWindowTheWholeTruckStaysInSight) {
 TEST_F(FireTest, TheTruckServesOneAnimalAtATime) {
   Enter(Layout::Fire, 2);
   robot.Tap(Fires()[0]);
-  EXPECT_FALSE(FireLocation::Instance->CarIsOccupied());
+  EXPECT_FALSE((*FireLocation::Instance)->CarIsOccupied());
   for (const Ref<Window>& window : Animals()) robot.Tap(window);
   EXPECT_EQ(Animals().size(), 1);
 }
@@ -141,12 +141,12 @@ TEST_F(FireTest, LeftAloneItEndsOnceWithoutAMedalAndTheNextFireIsPlayable) {
   Enter(Layout::Fire, 2);
   robot.Find("Idle hint");
   robot.Until(
-      "the ring", [] { return FireLocation::Instance->End(); }, 130);
+      "the ring", [] { return (*FireLocation::Instance)->End(); }, 130);
   EXPECT_EQ(play::AwaitMedals(robot), 0);
   EXPECT_EQ(Count("Fires") + Count("Animals"), "x0x0");
   EXPECT_EQ(heard.Count("road try again"), 1);
   robot.Tap(Animals()[0]);
-  EXPECT_FALSE(FireLocation::Instance->CarIsOccupied());
+  EXPECT_FALSE((*FireLocation::Instance)->CarIsOccupied());
 
   robot.Tap("Again");
   play::UntilLayoutShows(robot, Layout::Road);
@@ -255,10 +255,10 @@ TEST(FireBrigade, AnAnimalFromAnOuterWindowLandsWithinANarrowScreen) {
   for (const char* outer : {"Left house/Lower left", "Right house/Lower right"}) {
     const Ref<Window> window = robot.Find(outer)->Get<Window>();
     for (int rescue = 0; rescue < 4; ++rescue) {
-      window->Init(Window::kAnimal, "CatGirl", FireLocation::Instance->Get<HintScript>(), 0);
+      window->Init(Window::kAnimal, "CatGirl", (*FireLocation::Instance)->Get<HintScript>(), 0);
       robot.Frames(3);
       robot.Tap(window);
-      robot.Until("the rescue", [] { return !FireLocation::Instance->CarIsOccupied(); });
+      robot.Until("the rescue", [] { return !(*FireLocation::Instance)->CarIsOccupied(); });
       EXPECT_LT(std::abs(window->PersonageTransform().Position().x), GetScreen::right() - 0.6f) << outer;
     }
   }

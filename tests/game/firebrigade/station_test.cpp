@@ -78,7 +78,7 @@ TEST_F(LayoutsTest, AButtonHeldThroughAChangeDoesNotActAndWorksOnTheNextVisit) {
 }
 
 TEST_F(LayoutsTest, TheBannerFollowsTheTargetOfAChange) {
-  const auto banner = Qor::ADS::SmallBannerLifecycle::gameLayouts;
+  const auto banner = *Qor::ADS::SmallBannerLifecycle::gameLayouts;
   EXPECT_FALSE(banner->IsBannerVisibleForCurrent());
   EXPECT_EQ(banner->GetBannerPositionForTarget(), BannerPosition::BottomCenter);
   GameManager::Instance->LayoutTransition(Layout::Road);

@@ -75,7 +75,7 @@ TEST_F(SmallBanner, InTheFireBrigadeItAsksEachLayout) {
   robot.UntilUncovered("game");
   EXPECT_EQ(Banner(), Undefined) << "nobody answers yet";
 
-  ADS::SmallBannerLifecycle::gameLayouts = &layouts;
+  *ADS::SmallBannerLifecycle::gameLayouts = &layouts;
   for (const bool on_the_road : {true, false}) {
     layouts.on_the_road = on_the_road;
     SceneLoader::SimulateTransition([] {}, false);

@@ -115,7 +115,7 @@ TEST_F(GroupsTest, AScenesOwnTableHoldsOnlyWhatItHasLoaded) {
   EXPECT_FALSE(table->GetSoundByName("victory"));
   table->LoadSoundByName("victory", false);
   table->ReleaseLanguageSounds();
-  EXPECT_EQ(::LanguageAudio::Instance->GetSoundByName("victory").Name(), "victory");
+  EXPECT_EQ((*::LanguageAudio::Instance)->GetSoundByName("victory").Name(), "victory");
 }
 
 }  // namespace

@@ -20,7 +20,8 @@ class CarRepairsManager final : public engine::Component {
  public:
   static void Describe(engine::Fields<CarRepairsManager>& fields);
 
-  static engine::Ref<CarRepairsManager> Instance() { return instance; }
+  /// The newest to wake: a later one takes over from an earlier that still lives.
+  static engine::Ref<CarRepairsManager> Instance() { return *instance; }
   engine::Ref<Workshop::Car> Car() const { return car; }
 
   void Init();
@@ -44,7 +45,7 @@ class CarRepairsManager final : public engine::Component {
   engine::Event<bool> FixMotorButtonPressedEvent;
 
  private:
-  void OnWake() override { instance = this; }
+  void OnWake() override { *instance = this; }
   void OnEnable() override;
   void OnDestroy() override { engine::tween::KillAll(); }
 
@@ -58,7 +59,7 @@ class CarRepairsManager final : public engine::Component {
   void DressNewDetail(std::string_view part_name);
   bool PlaceNewDetail();
 
-  static inline engine::StaticRef<CarRepairsManager> instance;
+  static inline engine::PerRun<engine::Ref<CarRepairsManager>> instance;
 
   engine::Ref<Workshop::Car> car;
   engine::Ref<SpriteTouchHandler> ButtonFixMotor;

@@ -106,10 +106,10 @@ void FireCar::HopOff(Ref<Window> window) {
 }
 
 void FireCar::EndRescue(Ref<Window> window) {
-  FireLocation::Instance->SetCarIsOccupied(false);
+  (*FireLocation::Instance)->SetCarIsOccupied(false);
   ResetLadder();
-  FireLocation::Instance->NoteRescued(window->PersonageAnimation().Skin());
-  FireLocation::Instance->AddAchievement(true, false);
+  (*FireLocation::Instance)->NoteRescued(window->PersonageAnimation().Skin());
+  (*FireLocation::Instance)->AddAchievement(true, false);
 }
 
 void FireCar::ResetLadder() {

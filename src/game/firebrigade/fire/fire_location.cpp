@@ -50,7 +50,7 @@ void FireLocation::Describe(Fields<FireLocation>& fields) {
 }
 
 void FireLocation::OnWake() {
-  Instance = this;
+  *Instance = this;
   if (!mainCamera) mainCamera = Camera::Main();
   for (const Ref<House>& house : houses) windowParameters.resize(windowParameters.size() + house->CountWindows());
 }

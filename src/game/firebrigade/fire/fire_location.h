@@ -18,7 +18,8 @@
 /// the countdown ends.
 class FireLocation final : public BaseController {
  public:
-  static inline engine::StaticRef<FireLocation> Instance;
+  /// The latest to wake: a later one takes over from an earlier that still lives.
+  static inline engine::PerRun<engine::Ref<FireLocation>> Instance;
 
   static void Describe(engine::Fields<FireLocation>& fields);
 

@@ -84,14 +84,14 @@ bool Hose::OnTouchDown(Vec2) {
 
 bool Hose::OnTouchMove(Vec2 point) {
   // A window under the water shows the frame again later in the same frame.
-  if (focus && IsOnCollider(point)) FireLocation::Instance->Hide();
+  if (focus && IsOnCollider(point)) (*FireLocation::Instance)->Hide();
   return true;
 }
 
 bool Hose::OnTouchUp(Vec2 point) {
   if (!focus) return true;
   DropFocus();
-  FireLocation::Instance->Hide();
+  (*FireLocation::Instance)->Hide();
   if (IsOnCollider(point)) ButtonUp();
   return true;
 }

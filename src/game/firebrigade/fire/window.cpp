@@ -85,7 +85,7 @@ void Window::LeaveHints(Hints stage) {
   if (stage < std::ssize(states) && id < std::ssize(states[stage].hintObjects)) states[stage].hintObjects[id] = nullptr;
 }
 
-void Window::WindowTap() { FireLocation::Instance->TapToWindow(*this); }
+void Window::WindowTap() { (*FireLocation::Instance)->TapToWindow(*this); }
 
 void Window::ClaimAnimal() {
   personage_t = false;
@@ -98,16 +98,16 @@ void Window::OnFrame() {
 
   strength_ -= kShrinkPerSecond * clock::Delta();
   ShowStrength();
-  FireLocation::Instance->ShowRamka(GetObject(), Vec3{1}, strength_);
+  (*FireLocation::Instance)->ShowRamka(GetObject(), Vec3{1}, strength_);
 }
 
 bool Window::IsUnderWater() const {
-  const Hose& hose = FireLocation::Instance->GetHose();
+  const Hose& hose = (*FireLocation::Instance)->GetHose();
   return hose.IsActive() && glm::distance(GetObject().XY(), hose.PointWater().XY()) < kSplashRadius;
 }
 
 void Window::GoOut() {
-  FireLocation& location = *FireLocation::Instance;
+  FireLocation& location = **FireLocation::Instance;
   location.Hide();
   location.AddAchievement(false, true);
   fire.fire->start_size = 0;

@@ -22,9 +22,9 @@ void Congratulations::Describe(Fields<Congratulations>& fields) {
   fields.Add("on_show", &Congratulations::on_show_);
 }
 
-void Congratulations::Show(Callback<> callback) { instance->Begin(std::move(callback)); }
+void Congratulations::Show(Callback<> callback) { (*instance)->Begin(std::move(callback)); }
 
-void Congratulations::EndFinale() { Show({&*instance, &Congratulations::Praise}); }
+void Congratulations::EndFinale() { Show({*instance, &Congratulations::Praise}); }
 
 void Congratulations::Begin(Callback<> callback) {
   constexpr float kRisenY = -1;

@@ -12,7 +12,8 @@ namespace Skyvarro::QorStudio {
 /// The closing show of every finale.
 class Congratulations final : public engine::Component {
  public:
-  static inline engine::StaticRef<Congratulations> instance;
+  /// The latest to wake: a later one takes over from an earlier that still lives.
+  static inline engine::PerRun<engine::Ref<Congratulations>> instance;
 
   static void Describe(engine::Fields<Congratulations>& fields);
 
@@ -22,7 +23,7 @@ class Congratulations final : public engine::Component {
   static void EndFinale();
 
  private:
-  void OnWake() override { instance = this; }
+  void OnWake() override { *instance = this; }
 
   void Begin(engine::Callback<> callback);
   void Praise();

@@ -16,7 +16,7 @@ void FireHose::Describe(Fields<FireHose>& fields) {
 }
 
 void FireHose::OnWake() {
-  instance = this;
+  *instance = this;
   m_Collider = Get<Collider>();
 }
 

@@ -12,12 +12,13 @@ namespace Skyvarro::QorStudio {
 /// Follows the finger, and sprays for as long as that is down.
 class FireHose final : public engine::Component {
  public:
-  static inline engine::StaticRef<FireHose> instance;
+  /// The latest to wake: a later one takes over from an earlier that still lives.
+  static inline engine::PerRun<engine::Ref<FireHose>> instance;
 
   static void Describe(engine::Fields<FireHose>& fields);
 
   /// Water is running.
-  static bool isActive() { return instance && instance->m_Active; }
+  static bool isActive() { return *instance && (*instance)->m_Active; }
   /// Only its sound.
   void StopHose() { m_HoseSource.Stop(); }
 

@@ -86,7 +86,7 @@ void FillTheTank(Robot& robot) {
 std::vector<std::string> RescueTheAnimals(Robot& robot) {
   std::vector<std::string> rescued;
   while (const Ref<Window> window = FirstWindowWith(&Window::Personage_t)) {
-    robot.Until("the truck to be free", [] { return !FireLocation::Instance->CarIsOccupied(); });
+    robot.Until("the truck to be free", [] { return !(*FireLocation::Instance)->CarIsOccupied(); });
     rescued.push_back(window->PersonageAnimation().Skin());
     robot.Tap(window);
     robot.Until("the ladder", [&] { return window->PersonageAnimation().CurrentClip() == "Les"; });
@@ -133,7 +133,7 @@ void PutOutTheFires(Robot& robot) {
 }
 
 int AwaitMedals(Robot& robot) {
-  robot.Until("the end of the fire", [] { return FireLocation::Instance->End(); });
+  robot.Until("the end of the fire", [] { return (*FireLocation::Instance)->End(); });
   robot.Wait(3);
   const Ref<Object> table = robot.Find("Finish table");
   return static_cast<int>(std::ranges::count_if(table->Children(), [](const Ref<Object>& place) {

@@ -55,7 +55,7 @@ void MiniGameRefillSlice::Describe(engine::Fields<MiniGameRefillSlice>& fields) 
 }
 
 void MiniGameRefillSlice::OnWake() {
-  instance = this;
+  *instance = this;
   Open();
 }
 

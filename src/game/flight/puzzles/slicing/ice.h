@@ -35,7 +35,8 @@ class SliceManager final : public SlicePuzzle {
 
 class MiniGameRefillSlice final : public MiniGame {
  public:
-  static inline engine::StaticRef<MiniGameRefillSlice> instance;
+  /// The latest to wake: a later one takes over from an earlier that still lives.
+  static inline engine::PerRun<engine::Ref<MiniGameRefillSlice>> instance;
 
   static void Describe(engine::Fields<MiniGameRefillSlice>& fields);
 
