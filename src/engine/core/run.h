@@ -93,9 +93,4 @@ class PerRun {
   std::atomic<T*> value_ = nullptr;
 };
 
-/// The `instance` of a class: `static inline StaticRef<Player> instance;`, then `instance = this` on waking.
-/// It needs no `PerRun`, since its target cannot outlive the run.
-template <class T>
-using StaticRef = Ref<T>;
-
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/core/callback.h"
 #include "engine/core/routine.h"
 #include "engine/scene/object.h"
+#include "engine/scene/static_ref.h"
 
 namespace engine {
 

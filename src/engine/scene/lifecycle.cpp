@@ -24,6 +24,8 @@ struct Lifecycle::Loops {
   std::vector<Ticket> first_frames, physics_steps, frames, late_frames;
   std::vector<Ref<Object>> doomed_objects;
   std::vector<Ref<Component>> doomed_components;
+  /// The component whose `OnWake` runs now, innermost first.
+  const Component* waking = nullptr;
 };
 
 Lifecycle::Loops& Lifecycle::TheLoops() {
@@ -85,7 +87,18 @@ void Lifecycle::Introduce(Component& component) {
 
 void Lifecycle::Wake(Component& component) {
   if (component.ended_ || std::exchange(component.awake_, true)) return;
+  Loops& loops = TheLoops();
+  struct Waking {
+    Loops& loops;
+    const Component* outer;
+    ~Waking() { loops.waking = outer; }
+  } const waking{loops, std::exchange(loops.waking, &component)};
   Guard("OnWake", &component, [&] { component.OnWake(); });
+}
+
+bool Lifecycle::IsWaking(const Lifeline& self) {
+  const Component* waking = TheLoops().waking;
+  return waking && self.IsAlive() && waking->Life() == self;
 }
 
 void Lifecycle::JoinLoops(Component& component) {

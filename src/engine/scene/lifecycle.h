@@ -27,6 +27,9 @@ class Lifecycle {
   static void RunLateFrames();
   static void DestroyDoomed();
 
+  /// Whether the `OnWake` that runs now, not counting the wakes it causes, is that of the component `self` watches.
+  static bool IsWaking(const Lifeline& self);
+
  private:
   struct Ticket;
   struct Loops;

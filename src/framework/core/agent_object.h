@@ -60,7 +60,7 @@ class AgentObject : public AgentBase {
       Remove();
       return;
     }
-    agent = static_cast<T*>(this);
+    agent.Claim(static_cast<T*>(this));
     OnAgentWake();
   }
 };

@@ -18,7 +18,7 @@ ServiceMessage& ServiceMessage::Show(std::string message, float duration) {
 void ServiceMessage::Hide(float delay) {
   if (!agent) return;
   if (delay > 0) {
-    agent->CallLater({agent, &ServiceMessage::HideMessage}, delay);
+    agent->CallLater({agent.Get(), &ServiceMessage::HideMessage}, delay);
   } else {
     agent->HideMessage();
   }

@@ -26,7 +26,7 @@ void GameManager::Describe(Fields<GameManager>& fields) {
 }
 
 void GameManager::OnWake() {
-  Instance = this;
+  Instance.Claim(this);
   *Qor::ADS::SmallBannerLifecycle::gameLayouts = this;
   life::OnBackground() += {this, &GameManager::OnApplicationPause};
   life::OnQuit() += {this, [] { Prefs::Save(); }};

@@ -22,7 +22,7 @@ void InputManager::Describe(Fields<InputManager>& fields) {
 
 void InputManager::OnWake() {
   if (Instance) return Remove();
-  Instance = this;
+  Instance.Claim(this);
   GetObject().KeepAcrossLoads();
 }
 

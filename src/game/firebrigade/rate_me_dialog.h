@@ -24,7 +24,7 @@ class RateMeDialog final : public engine::Component {
   void GoToRate();
 
  private:
-  void OnWake() override { Instance = this; }
+  void OnWake() override { Instance.Claim(this); }
   void OnFirstFrame() override { Init(); }
 
   engine::Ref<engine::Object> dialog;

@@ -29,7 +29,7 @@ void MenuController::Describe(Fields<MenuController>& fields) {
 void MenuController::Init() { Qor::AudioControllerBase::PlayMusic(music->GetClip()); }
 
 void RateMeController::OnWake() {
-  Instance = this;
+  Instance.Claim(this);
   RateMePlugin::RateMeModule::OnCloseDialogue() += {this, &RateMeController::OnCloseDialogue};
 }
 

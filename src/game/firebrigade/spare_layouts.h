@@ -12,7 +12,7 @@ class EmptyLayout : public BaseController {
   void OnEsc() override;
 
  private:
-  void OnWake() override { Instance = static_cast<Layout*>(this); }
+  void OnWake() override { Instance.Claim(static_cast<Layout*>(this)); }
 };
 
 /// The only layout of this file that `GameManager` registers.
@@ -28,7 +28,7 @@ class SplashController final : public BaseController {
   void Init() override { Start(ShowAndLeave()); }
 
  private:
-  void OnWake() override { Instance = this; }
+  void OnWake() override { Instance.Claim(this); }
   engine::Routine ShowAndLeave();
 };
 
@@ -42,7 +42,7 @@ class MenuController final : public BaseController {
   void ShowExitDialogue() {}
 
  private:
-  void OnWake() override { Instance = this; }
+  void OnWake() override { Instance.Claim(this); }
 
   engine::Ref<engine::Speaker> music;
 };

@@ -27,7 +27,6 @@ void PoolManager::Describe(Fields<PoolManager>& fields) {
 }
 
 void PoolManager::Init() {
-  instance = this;
   if (std::exchange(isInited, true)) return;
   if (!m_ObjectsContainer) m_ObjectsContainer = Object::Create("PooledObjects");
   for (Pool& pool : std::exchange(pools, {})) {
@@ -37,8 +36,10 @@ void PoolManager::Init() {
 }
 
 PoolManager& PoolManager::Current() {
-  if (!instance) FindFirst<PoolManager>()->Init();
-  return *instance;
+  if (instance) return *instance;
+  PoolManager& early = *FindFirst<PoolManager>();
+  early.Init();
+  return early;
 }
 
 std::shared_ptr<Pool> PoolManager::GetPoolByName(std::string_view poolName) {

@@ -23,7 +23,8 @@ struct Pool {
   std::vector<engine::Ref<engine::Object>> pooledObjects;
 };
 
-/// A scene's pools, by name. They can be asked for even before it has woken.
+/// A scene's pools, by name. They can be asked for even before it has woken: then the scene's manager is found and
+/// set up early, and it becomes `instance` only as it wakes.
 class PoolManager final : public engine::Component {
  public:
   static inline engine::StaticRef<PoolManager> instance;
@@ -41,7 +42,10 @@ class PoolManager final : public engine::Component {
  private:
   static PoolManager& Current();
 
-  void OnWake() override { Init(); }
+  void OnWake() override {
+    instance.Claim(this);
+    Init();
+  }
   void Init();
 
   engine::Ref<engine::Object> m_ObjectsContainer;

@@ -27,7 +27,7 @@ void TutorialManager::Describe(Fields<TutorialManager>& fields) {
 }
 
 void TutorialManager::OnWake() {
-  if (!Instance) Instance = this;
+  if (!Instance) Instance.Claim(this);
   Initialize();
 }
 

@@ -49,7 +49,7 @@ void TutorialController::Describe(Fields<TutorialController>& fields) {
 }
 
 void TutorialController::OnWake() {
-  Instance = this;
+  Instance.Claim(this);
   GetObject().KeepAcrossLoads();
 }
 

@@ -31,7 +31,7 @@ class LevelProgression final : public engine::Component {
 
  private:
   void OnLoaded() override;
-  void OnWake() override { Instance = this; }
+  void OnWake() override { Instance.Claim(this); }
   void OnFirstFrame() override;
 
   engine::Routine ShowFingerTutorial(float delay);

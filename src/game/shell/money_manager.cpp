@@ -25,7 +25,7 @@ void MoneyManager::Describe(Fields<MoneyManager>& fields) {
 }
 
 void MoneyManager::OnWake() {
-  Instance = this;
+  Instance.Claim(this);
   MoneyInit();  // before any reward can be added to the amount
 }
 

@@ -22,7 +22,7 @@ class MoneyPanel final : public engine::Component {
   void AlarmPanelActive(float time);
 
  private:
-  void OnWake() override { Instance = this; }
+  void OnWake() override { Instance.Claim(this); }
 
   void ChangeMoneyValue(float value);
   void SetAlarm(bool on);

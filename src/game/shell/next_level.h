@@ -20,7 +20,7 @@ class NextLevel final : public engine::Component {
   static bool IsOpen();
 
  private:
-  void OnWake() override { instance = this; }
+  void OnWake() override { instance.Claim(this); }
   void OnFrame() override;
   void OnDestroy() override;
 

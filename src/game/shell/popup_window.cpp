@@ -55,5 +55,5 @@ void WonPopupWindow::Describe(Fields<WonPopupWindow>& fields) {
 
 void WonPopupWindow::OnWake() {
   PopupWindow::OnWake();
-  instance = this;
+  instance.Claim(this);
 }

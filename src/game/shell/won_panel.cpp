@@ -33,7 +33,7 @@ void WonPanel::Describe(Fields<WonPanel>& fields) {
 void WonPanel::OnWake() {
   GetObject().SetActive(false);
   PopupWindow::OnWake();
-  instance = this;
+  instance.Claim(this);
 }
 
 void WonPanel::Open(int count, Qor::Scenes nextScene) {

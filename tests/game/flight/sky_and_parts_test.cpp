@@ -63,7 +63,7 @@ TEST_F(SkyAndParts, TheGameOverPanelMovesWhileTheGameIsFrozen) {
 - {name: Over, with: {QorStudio.GameOverController: {m_GameOverPanel: /Panel, m_Medals: [/Bronze]}}}
 - {name: Panel, active: false, with: {ui.Text: }}
 - {name: Bronze, active: false})");
-  const auto over = GameOverController::instance;
+  const Ref<GameOverController> over = GameOverController::instance;
   over->ShowGameOverScreen();
   robot.Wait(1);
   EXPECT_EQ(clock::Scale(), 0);

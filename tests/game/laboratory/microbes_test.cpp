@@ -178,7 +178,8 @@ TEST_F(MicrobeGame, HardModeSendsAnAttackerEverySecond) {
   TutorialController::Instance->GetObject().Destroy();  // and the game does without hints
   app.Frames();
   Qor::SceneLoader::SwitchToScene(Qor::Scenes::Microscope_microbiologist_protection);
-  robot.Until("the next game", [before = MicroscopeMicrobiologist::Instance] { return !before; });
+  robot.Until("the next game",
+              [before = Ref<MicroscopeMicrobiologist>{MicroscopeMicrobiologist::Instance}] { return !before; });
   robot.Wait(3.3f);
   EXPECT_EQ(FindAll<BadMicrobeController>().size(), 3);
 }

@@ -15,7 +15,7 @@ constexpr float kPartySeconds = 4;
 MaskCamera::MaskCamera() : DustMask(kShare, kMaskSize) {}
 
 void MaskCamera::OnWake() {
-  Instance = this;
+  Instance.Claim(this);
   Attach(*this);
 }
 
@@ -28,7 +28,7 @@ void MaskCamera::Init() {
 }
 
 void Cleaning::OnWake() {
-  Instance = this;
+  Instance.Claim(this);
   level = engine::chance::Range(0, kLevels);
 }
 

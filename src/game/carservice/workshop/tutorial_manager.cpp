@@ -17,7 +17,7 @@ void TutorialManager::Describe(engine::Fields<TutorialManager>& fields) {
 }
 
 void TutorialManager::OnWake() {
-  if (!Instance()) instance = this;
+  if (!Instance()) instance.Claim(this);
 }
 
 void TutorialManager::OnFirstFrame() {

@@ -14,7 +14,7 @@ class DressUp final : public BaseController {
   void OnEsc() override;
 
  private:
-  void OnWake() override { Instance = this; }
+  void OnWake() override { Instance.Claim(this); }
 
   engine::Ref<engine::Speaker> music;
   engine::Ref<engine::Object> btnMenu;

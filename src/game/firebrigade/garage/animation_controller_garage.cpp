@@ -14,5 +14,5 @@ void AnimationControllerGarage::Init() {
   SetAnimation("MainAnimation", Rig::kLoop);
   GetAlarmAnimation("Off", Rig::kOnce);
   const float seconds = Qor::AudioController::PlaySound("pp-18", Qor::StreamGroup::VOICE).TimeLeft();
-  twn = tween::AfterRealTime(seconds, {GarageMapController::Instance, &GarageMapController::OpenMap});
+  twn = tween::AfterRealTime(seconds, {GarageMapController::Instance.Get(), &GarageMapController::OpenMap});
 }

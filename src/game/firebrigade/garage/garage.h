@@ -28,7 +28,7 @@ class Garage final : public BaseController {
   bool backFromDressUp = false;
 
  private:
-  void OnWake() override { Instance = this; }
+  void OnWake() override { Instance.Claim(this); }
 
   void StartAlarm(float delay);
   void RingAlarm();

@@ -89,7 +89,7 @@ void GarageMapController::ActivateFirePoint(int num) {
   FirePointColliders(false);
   Qor::AudioController::PlaySound(focus);
   tween::MoveTo(pointer, firePoints.at(num)->GetObject().Position(), kPointerSeconds)
-      .OnComplete(Garage::Instance, &Garage::GoToDressUP);
+      .OnComplete(Garage::Instance.Get(), &Garage::GoToDressUP);
 }
 
 void GarageMapController::CloseMap(bool isEnd) {

@@ -38,7 +38,7 @@ class GarageMapController final : public engine::Component {
   engine::Object& MapFonAlarm() const { return *mapFonAlarm; }
 
  private:
-  void OnWake() override { Instance = this; }
+  void OnWake() override { Instance.Claim(this); }
 
   void ShufflePoint();
   void CreatePoint();

@@ -86,7 +86,7 @@ void RoadLocation::Describe(Fields<RoadLocation>& fields) {
 }
 
 void RoadLocation::OnWake() {
-  Instance = this;
+  Instance.Claim(this);
   const Ref<Camera> main = Camera::Main();
   if (!_camera) _camera = main;
   cam_left_border = main->GetObject().Position().x - main->HalfExtent().x;

@@ -66,8 +66,9 @@ void MiniGameFloodExtinguish::Describe(Fields<MiniGameFloodExtinguish>& fields) 
   fields.Required("m_UIObject", &Self::m_UIObject);
 }
 
+void MiniGameFloodExtinguish::OnWake() { Instance.Claim(this); }
+
 void MiniGameFloodExtinguish::OnFirstFrame() {
-  Instance = this;
   Qor::Utils::ShuffleThis(m_RocksRenderers);
   SelectRock(0);
   StopAlert();

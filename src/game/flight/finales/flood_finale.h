@@ -50,6 +50,7 @@ class MiniGameFloodExtinguish final : public engine::Component {
   void StopAlert() { m_AlertSource.Stop(); }
 
  private:
+  void OnWake() override;
   void OnFirstFrame() override;
 
   engine::Sprite& MarkedGap() const { return *m_RocksRenderers.at(static_cast<std::size_t>(m_SelectedRockId)); }

@@ -31,7 +31,7 @@ void MiniGameForestExtinguish::Describe(Fields<MiniGameForestExtinguish>& fields
 }
 
 void MiniGameForestExtinguish::OnWake() {
-  instance = this;
+  instance.Claim(this);
   m_FiresCount = static_cast<int>(FindAll<ExtinguishableFire>().size());
   ShowFirstPlayHint("TutorialForestExtinguish", Clean(Vec2{0, 0}).SetLoops(2));
 }
@@ -64,7 +64,7 @@ void MiniGameAvalancheExtinguish::Describe(Fields<MiniGameAvalancheExtinguish>& 
 void MiniGameAvalancheExtinguish::OnWake() {
   constexpr float kFirstReminder = 10;
   constexpr float kReminderPeriod = 15;
-  instance = this;
+  instance.Claim(this);
   m_AllObjects = m_IceObjects;
   m_AllObjects.insert(m_AllObjects.end(), m_SnowObjects.begin(), m_SnowObjects.end());
   CallLater({this, &MiniGameAvalancheExtinguish::SnowSound}, kFirstReminder, kReminderPeriod);
@@ -129,7 +129,7 @@ void MiniGameVolcanoExtinguish::Describe(Fields<MiniGameVolcanoExtinguish>& fiel
 }
 
 void MiniGameVolcanoExtinguish::OnWake() {
-  instance = this;
+  instance.Claim(this);
   m_PiecesCount = static_cast<int>(m_Extinguishables.size());
   m_ParticleSize = m_VolcanoParticle->start_size;
   m_ParticleSizeStep = m_ParticleSize / static_cast<float>(m_PiecesCount);

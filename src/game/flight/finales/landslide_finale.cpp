@@ -28,7 +28,7 @@ void MiniGameLandslideExtinguish::Describe(Fields<MiniGameLandslideExtinguish>& 
 
 void MiniGameLandslideExtinguish::OnWake() {
   constexpr float kPileSpacing = 20;
-  instance = this;
+  instance.Claim(this);
   Qor::Utils::ShuffleThis(m_Piles);
   for (std::size_t i = 0; i < m_Piles.size(); ++i) {
     m_Piles[i]->GetObject().SetPosition({kPileSpacing * static_cast<float>(i), 0, 0});

@@ -57,7 +57,7 @@ void ScrollingGarage::OnWake() {
     SetEnabled(false);
     GetObject().Destroy();
   } else {
-    instance_ = this;
+    instance_.Claim(this);
   }
 }
 

@@ -17,7 +17,7 @@ void SelectedTransportManager::Describe(engine::Fields<SelectedTransportManager>
 }
 
 void SelectedTransportManager::OnWake() {
-  if (!instance_) instance_ = this;
+  if (!instance_) instance_.Claim(this);
 }
 
 void SelectedTransportManager::OnEnable() {

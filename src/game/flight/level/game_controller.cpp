@@ -76,7 +76,7 @@ void GameController::OfferMinigame() {
 }
 
 void GameController::OnWake() {
-  instance = this;
+  instance.Claim(this);
   engine::log::Info("{}", engine::NameOf(TransportManager::selectedTransport()));
   ColliderLava::ForgetPlayer();
   m_MiniGameStation->Init(Qor::Scenes::GameStation, Params({{"sky", m_StationSkySprite},
@@ -98,7 +98,7 @@ void GameController::OnFirstFrame() {
 
 void GameController::ShowHandTutorial() {
   Player::SetEnableMovement(false);
-  if (const auto hand = Tutorial::TutorialManager::Instance) {
+  if (const engine::Ref<Tutorial::TutorialManager> hand = Tutorial::TutorialManager::Instance) {
     hand->Play(SteeringLesson(GetObject().Position()), 0.1f, true, nullptr, 3);
   }
 }
@@ -116,7 +116,7 @@ void GameController::OnFrame() {
 
 void GameController::OnDestroy() {
   // The hand outlives the level, which may be left before the first press.
-  if (const auto hand = Tutorial::TutorialManager::Instance) hand->Stop(false);
+  if (const engine::Ref<Tutorial::TutorialManager> hand = Tutorial::TutorialManager::Instance) hand->Stop(false);
 }
 
 }  // namespace QorStudio

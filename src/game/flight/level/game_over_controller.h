@@ -33,7 +33,7 @@ class GameOverController final : public engine::Component {
   static engine::Routine CountUp(engine::Ref<engine::ui::Text> text, float value, float duration);
 
  private:
-  void OnWake() override { instance = this; }
+  void OnWake() override { instance.Claim(this); }
 
   /// Flights are not scored.
   static int CalculateResult() { return 0; }

@@ -17,7 +17,7 @@ int OnTapChecker::StoredTutorialCount() { return engine::Prefs::GetInt(kTutorial
 void OnTapChecker::OnFrame() {
   if (!IsTutorialDue(m_TutorialCount) || !engine::input::PointerWentDown()) return;
   QorStudio::Player::instance->EnableMovement();
-  if (const auto hand = Tutorial::TutorialManager::Instance) hand->Stop(false);
+  if (const engine::Ref<Tutorial::TutorialManager> hand = Tutorial::TutorialManager::Instance) hand->Stop(false);
   GetObject().Destroy();
   engine::Prefs::SetInt(kTutorialKey, m_TutorialCount + 1);
   m_TutorialCount += kHandled;

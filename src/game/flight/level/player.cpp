@@ -80,7 +80,7 @@ void Player::Describe(engine::Fields<Player>& fields) {
 }
 
 void Player::OnWake() {
-  instance = this;
+  instance.Claim(this);
   m_BalloonCollision->Init({this, &Player::OnBalloonHit});
   m_Rigidbody = Get<engine::Body>();
   m_CurrentForwardSpeed = m_PlayerSettings.speedForward();

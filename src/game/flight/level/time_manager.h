@@ -17,7 +17,7 @@ class TimeManager final : public engine::Component {
   static void RemoveScale(float value);
 
  private:
-  void OnWake() override { instance = this; }
+  void OnWake() override { instance.Claim(this); }
   void OnEnable() override;
 
   void OnActiveSceneChanged(engine::Scene& scene);

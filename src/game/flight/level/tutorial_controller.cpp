@@ -7,7 +7,7 @@ namespace Skyvarro::QorStudio {
 void TutorialController::Init() {
   const auto object = engine::Object::Create("[Skyvarro_TutorialController]");
   object->KeepAcrossLoads();
-  instance = object->Add<TutorialController>();
+  object->Add<TutorialController>();  // which claims `instance` as it wakes, inside this call
   FingerManager::Init();
 }
 

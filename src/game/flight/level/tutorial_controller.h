@@ -13,7 +13,7 @@ class TutorialController final : public engine::Component {
  public:
   static inline engine::StaticRef<TutorialController> instance;
 
-  /// A start-up hook.
+  /// A start-up hook: makes the one controller, on an object kept across loads.
   static void Init();
 
   static void SetTutorial(std::shared_ptr<Qor_Tutorials::FingerTutorial> fingerTutorial, bool autoPlay = true);
@@ -27,6 +27,8 @@ class TutorialController final : public engine::Component {
 
  private:
   using Held = Qor_Tutorials::FingerTutorial;
+
+  void OnWake() override { instance.Claim(this); }
 
   static void Forward(void (Held::*operation)());
 

@@ -46,7 +46,7 @@ class OfficeController final : public engine::Component {
 
  private:
   void OnLoaded() override;
-  void OnWake() override { instance = this; }
+  void OnWake() override { instance.Claim(this); }
   void OnFirstFrame() override;
   void OnDestroy() override;
 

@@ -54,7 +54,7 @@ void MiniGameStation::Describe(engine::Fields<MiniGameStation>& fields) {
 }
 
 void MiniGameStation::OnWake() {
-  instance = this;
+  instance.Claim(this);
   m_StationPlayer =
       engine::Instantiate(TransportManager::SelectedOf(m_PlayersGO).original, m_StationPlayerStartPosition->Parent());
   m_StationPlayer->GetObject().SetPosition(m_StationPlayerStartPosition->Position());
@@ -124,7 +124,7 @@ void MiniGameStation::SpawnStar(engine::Vec3 position) {
   star->SetLocalScale(kStarFirstScale);
   star->SetActive(true);
   tween::ScaleTo(star, kStarFlyingScale, kStarShrinkTime).Linear();
-  tween::MoveTo(star, instance->m_StarIcon->Position(), kStarFlightTime).OnComplete(instance, [star] {
+  tween::MoveTo(star, instance->m_StarIcon->Position(), kStarFlightTime).OnComplete(instance.Get(), [star] {
     instance->CollectStar(*star);
   });
 }

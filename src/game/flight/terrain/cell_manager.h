@@ -27,7 +27,7 @@ class CellManager final : public engine::Component {
   static engine::Event<>& onNextCell() { return instance->m_OnNextCell; }
 
  private:
-  void OnWake() override { instance = this; }
+  void OnWake() override { instance.Claim(this); }
   void OnFirstFrame() override;
 
   void EnableCell(Cell& cell);

@@ -46,7 +46,7 @@ class LaboratoryTableController final : public engine::Component {
   };
 
   void OnLoaded() override;
-  void OnWake() override { Instance = this; }
+  void OnWake() override { Instance.Claim(this); }
   void OnFirstFrame() override;
   void OnPhysicsStep() override;
 

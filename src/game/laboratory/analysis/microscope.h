@@ -66,7 +66,7 @@ class MicroscopePlayground final : public engine::Component {
   void StopAndClearDelighting();
 
  private:
-  void OnWake() override { Instance = this; }
+  void OnWake() override { Instance.Claim(this); }
   void OnFirstFrame() override;
   void ChooseWantedMicrobe();
   void KeepQuietFor(float seconds);

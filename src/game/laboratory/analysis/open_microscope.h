@@ -79,7 +79,7 @@ class OpenMicroscopePlayground final : public engine::Component {
   static void Describe(engine::Fields<OpenMicroscopePlayground>& fields);
 
  private:
-  void OnWake() override { Instance = this; }
+  void OnWake() override { Instance.Claim(this); }
   void OnFirstFrame() override;
   void OnFrame() override;
   void SetDifficulty();

@@ -61,7 +61,7 @@ void RescueBoat3DController::Describe(Fields<RescueBoat3DController>& fields) {
 }
 
 void RescueBoat3DController::OnWake() {
-  instance = this;
+  instance.Claim(this);
   poolTable.Init();
   sideObjectsPoolTable.Init();
   catchTrigger->Init({this, &RescueBoat3DController::OnCatch});

@@ -38,7 +38,7 @@ void RescueBoatController::Describe(Fields<RescueBoatController>& fields) {
 }
 
 void RescueBoatController::OnWake() {
-  instance = this;
+  instance.Claim(this);
   m_StartXPosition = m_MoveTarget->Position().x;
   m_NextSpawnTime = clock::Time() + m_FirstSpawnOffset;
 }

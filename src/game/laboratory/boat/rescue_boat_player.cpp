@@ -40,7 +40,7 @@ void RescueBoatPlayer::Describe(Fields<RescueBoatPlayer>& fields) {
 }
 
 void RescueBoatPlayer::OnWake() {
-  instance = this;
+  instance.Claim(this);
   m_BoatAnimation = Get<Rig>();
   m_CatchTrigger->Init({this, &RescueBoatPlayer::OnCatchTriggerEnter});
   m_BoatAnimation->on_event += {this, &RescueBoatPlayer::OnEvent};

@@ -18,7 +18,7 @@ void TouchController::SetActive(bool on) {
 }
 
 void TouchController::OnWake() {
-  if (!instance) instance = this;
+  if (!instance) instance.Claim(this);
 }
 
 void TouchController::OnEnable() {

@@ -40,7 +40,7 @@ class MapController final : public engine::Component {
   void ActivateMapObject(int id);
 
  private:
-  void OnWake() override { instance = this; }
+  void OnWake() override { instance.Claim(this); }
   void OnFirstFrame() override;
 
   int MoveOnIfZoneIsFinished() const;

@@ -35,7 +35,7 @@ class LaserAttak final : public engine::Component {
   engine::Vec2 GetPositionSelectOrgan() const { return selectOrgan->GetPivot(); }
 
  private:
-  void OnWake() override { Instance = this; }
+  void OnWake() override { Instance.Claim(this); }
   void OnEnable() override;
   void OnFirstFrame() override;
   void OnTouchStart(engine::Gesture& gesture) { laser->Shot(gesture.WorldPoint()); }

@@ -83,7 +83,7 @@ class MicrobeAtakPlayground final : public engine::Component {
   void OnTouchStart(engine::Gesture& gesture);
 
  private:
-  void OnWake() override { Instance = this; }
+  void OnWake() override { Instance.Claim(this); }
   void OnEnable() override;
   void OnFirstFrame() override;
 

@@ -49,7 +49,7 @@ class MicroscopeMicrobiologist final : public engine::Component {
   bool SecondModActive() const { return secondModeActive; }
 
  private:
-  void OnWake() override { Instance = this; }
+  void OnWake() override { Instance.Claim(this); }
   void OnEnable() override;
   void OnFirstFrame() override;
   void OnTouchStart(engine::Gesture& gesture);

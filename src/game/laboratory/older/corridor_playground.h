@@ -30,7 +30,7 @@ class CorridorPlayground final : public engine::Component {
   void NubbaGoToelevator();
 
  private:
-  void OnWake() override { Instance = this; }
+  void OnWake() override { Instance.Claim(this); }
   void OnFirstFrame() override;
   void OnFrame() override;
   engine::Routine TakeTheElevator();

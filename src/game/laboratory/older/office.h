@@ -17,7 +17,7 @@ class OfficePlaygroundController final : public engine::Component {
   void SetNumberCurrentGame(int visit) { numberCurrentGame = visit; }
 
  private:
-  void OnWake() override { Instance = this; }
+  void OnWake() override { Instance.Claim(this); }
   void OnFirstFrame() override;
   engine::Routine TakeTheCall();
 

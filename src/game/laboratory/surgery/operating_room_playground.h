@@ -42,7 +42,7 @@ class OperatingRoomPlayground final : public engine::Component {
   engine::Event<> OnMissionCompleted;
 
  private:
-  void OnWake() override { Instance = this; }
+  void OnWake() override { Instance.Claim(this); }
   void OnFirstFrame() override;
   void OnFrame() override;
 

@@ -38,7 +38,7 @@ void GameManager::Describe(engine::Fields<GameManager>& fields) {
 }
 
 void GameManager::OnWake() {
-  if (!instance) instance = this;
+  if (!instance) instance.Claim(this);
 }
 
 void GameManager::OnEnable() {

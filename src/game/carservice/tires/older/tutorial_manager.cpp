@@ -27,7 +27,7 @@ void TutorialManager::Describe(engine::Fields<TutorialManager>& fields) {
 }
 
 void TutorialManager::OnWake() {
-  if (!instance) instance = this;
+  if (!instance) instance.Claim(this);
 }
 
 void TutorialManager::OnFirstFrame() {

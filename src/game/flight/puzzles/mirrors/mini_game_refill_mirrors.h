@@ -16,7 +16,7 @@ class MiniGameRefillMirrors final : public MiniGame {
   void HidePanel() { m_MirrorsGrid->isActive = false; }
 
  private:
-  void OnWake() override { instance = this; }
+  void OnWake() override { instance.Claim(this); }
   void OnFirstFrame() override;
 
   engine::Ref<ReflectionGrid> m_MirrorsGrid;

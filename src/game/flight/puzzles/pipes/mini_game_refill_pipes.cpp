@@ -37,7 +37,7 @@ void MiniGameRefillPipes::Describe(engine::Fields<MiniGameRefillPipes>& fields) 
 }
 
 void MiniGameRefillPipes::OnWake() {
-  instance = this;
+  instance.Claim(this);
   engine::Instantiate(TransportManager::SelectedOf(m_Planes), m_StartPosition->Position(), m_StartPosition->Parent());
   ShowPanel();
 }

@@ -23,7 +23,7 @@ class MiniGameRefillWires final : public MiniGame {
   void HidePanel();
 
  private:
-  void OnWake() override { instance = this; }
+  void OnWake() override { instance.Claim(this); }
   void OnFirstFrame() override;
 
   engine::Ref<WireGrid> m_PipesGrid;

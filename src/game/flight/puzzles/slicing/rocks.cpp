@@ -91,7 +91,7 @@ void MiniGameRefillRockSlice::Describe(engine::Fields<MiniGameRefillRockSlice>& 
 }
 
 void MiniGameRefillRockSlice::OnWake() {
-  instance = this;
+  instance.Claim(this);
   Open();
 }
 
