@@ -93,6 +93,17 @@ BREACHES = [
           static inline std::vector<int> opened;
         };
     """),
+    ("a container of singletons passing for one", "src/game/shell/map.h", 3, "static", """
+        class Map {
+         public:
+          static inline std::vector<engine::StaticRef<Map>> opened;
+        };
+    """),
+    ("a StaticRef of a game's own making", "src/game/kit/handles.h", 3, "static", """
+        #pragma once
+        #include "engine/core/ref.h"
+        template <class T> using StaticRef = engine::Ref<T>;
+    """),
     ("a game including another game", "src/game/flight/hangar.cpp", 1, "layer", """
         #include "game/carservice/wash/wash.h"
     """),
