@@ -1,5 +1,6 @@
 #include "engine/scene/lifecycle.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/guard.h"
@@ -99,6 +100,15 @@ void Lifecycle::Wake(Component& component) {
 bool Lifecycle::IsWaking(const Lifeline& self) {
   const Component* waking = TheLoops().waking;
   return waking && self.IsAlive() && waking->Life() == self;
+}
+
+bool Lifecycle::IsDoomed(const Component& component) {
+  if (component.doomed_) return true;
+  const auto& doomed = TheLoops().doomed_objects;
+  for (const Object* object = component.object_; object; object = object->parent_) {
+    if (object->dying_ || std::ranges::find(doomed, object, &Ref<Object>::Get) != doomed.end()) return true;
+  }
+  return false;
 }
 
 void Lifecycle::JoinLoops(Component& component) {

@@ -29,6 +29,8 @@ class Lifecycle {
 
   /// Whether the `OnWake` that runs now, not counting the wakes it causes, is that of the component `self` watches.
   static bool IsWaking(const Lifeline& self);
+  /// Whether it, its object or one above that is to be destroyed at the end of the frame.
+  static bool IsDoomed(const Component& component);
 
  private:
   struct Ticket;

@@ -17,6 +17,11 @@ std::string LabelOf(const Lifeline& life) {
 
 bool IsInOwnWake(const Lifeline& self) { return Lifecycle::IsWaking(self); }
 
+bool IsDoomed(const Lifeline& holder) {
+  const auto* component = dynamic_cast<const Component*>(holder.Target());
+  return component && Lifecycle::IsDoomed(*component);
+}
+
 void RefuseOutsideWake(const Lifeline& claimer, const std::type_info& type) {
   throw ClaimRefused(
       fmt::format("{} claims the instance of {} outside its own OnWake; only an instance claims it, "

@@ -15,6 +15,8 @@ class ClaimRefused : public std::logic_error {
 
 /// True while the `OnWake` of the component that `self` watches runs, and not inside a wake it causes.
 bool IsInOwnWake(const Lifeline& self);
+/// True when the component that `holder` watches, its object or one above is to be destroyed at the end of the frame.
+bool IsDoomed(const Lifeline& holder);
 
 [[noreturn]] void RefuseOutsideWake(const Lifeline& claimer, const std::type_info& type);
 [[noreturn]] void RefuseSecond(const Lifeline& claimer, const Lifeline& holder, const std::type_info& type);
@@ -26,8 +28,9 @@ bool IsInOwnWake(const Lifeline& self);
 ///
 /// It refuses, by throwing `ClaimRefused`, a claim made anywhere else and one made while another instance lives in
 /// it, so that what instances merely share (a `PerRun`, or a member of their owner) cannot pass for a singleton. A
-/// class whose second instance may wake while the first lives tests `instance` first. It empties itself as its
-/// target dies, and needs no `PerRun`, since no target outlives the run.
+/// class whose second instance may wake while the first lives tests `instance` first. An instance that is to be
+/// destroyed at the end of the frame gives way to a new one at once. It empties itself as its target dies, and needs
+/// no `PerRun`, since no target outlives the run.
 template <class T>
 class StaticRef {
  public:
@@ -38,7 +41,9 @@ class StaticRef {
   void Claim(T* self) {
     const Ref<T> claimer(self);
     if (!claimer || !IsInOwnWake(claimer.Life())) RefuseOutsideWake(claimer.Life(), typeid(T));
-    if (ref_ && ref_.Life() != claimer.Life()) RefuseSecond(claimer.Life(), ref_.Life(), typeid(T));
+    if (ref_ && ref_.Life() != claimer.Life() && !IsDoomed(ref_.Life())) {
+      RefuseSecond(claimer.Life(), ref_.Life(), typeid(T));
+    }
     ref_ = claimer;
   }
 

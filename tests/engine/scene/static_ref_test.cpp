@@ -67,6 +67,16 @@ TEST_F(StaticRefTest, ASecondInstanceIsRefusedWhileTheFirstLives) {
   EXPECT_EQ(app.Claim("Solo on Untitled/Second claims the instance of Solo, which Solo on Untitled/First still is"), 1);
   EXPECT_TRUE(second->IsAwake());
   EXPECT_EQ(Solo::instance, first);
+
+  // One that goes at the end of the frame gives way at once to its replacement, be it removed or below a destroyed
+  // object.
+  first->Remove();
+  const Ref<Solo> third = Object::Create("Third", Object::Create("Parent"))->Add<Solo>();
+  EXPECT_EQ(Solo::instance, third);
+  third->GetObject().Parent()->Destroy();
+  const Ref<Solo> fourth = Object::Create("Fourth")->Add<Solo>();
+  app.Frames();
+  EXPECT_EQ(Solo::instance, fourth);
 }
 
 TEST_F(StaticRefTest, AClaimOutsideItsOwnWakeIsRefused) {
