@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/render/batcher.h"
+
 namespace engine {
 namespace {
 
@@ -27,11 +29,6 @@ struct Span {
   }
   Span Around(const Span& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
 };
-
-std::uint64_t Mixed(std::uint64_t digest, std::uint64_t value) {
-  digest = (digest ^ value) * 0x9E3779B97F4A7C15u;
-  return digest ^ (digest >> 29);
-}
 
 /// Joins the pair that wastes the least room, and then whatever the join overlaps, until few are left. They never
 /// overlap, as each pixel must be drawn once.
@@ -108,13 +105,13 @@ void Damage::Add(const Box& bounds, std::uint64_t look) {
   for (int y = first.y; y <= last.y; ++y) {
     for (int x = first.x; x <= last.x; ++x) {
       std::uint64_t& tile = current_[TileIndex(x, y)];
-      tile = Mixed(tile, look);
+      tile = Batcher::MixedInto(tile, look);
     }
   }
 }
 
 void Damage::AddEverywhere(std::uint64_t look) {
-  for (std::uint64_t& tile : current_) tile = Mixed(tile, look);
+  for (std::uint64_t& tile : current_) tile = Batcher::MixedInto(tile, look);
 }
 
 std::span<const Box> Damage::End() {

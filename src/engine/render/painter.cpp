@@ -3,6 +3,8 @@
 #include <array>
 #include <limits>
 
+#include "engine/render/damage.h"
+
 namespace engine {
 namespace {
 
@@ -14,7 +16,7 @@ constexpr float kBackdropShare = 0.1f;
 constexpr float kLongestMitre = 2;
 constexpr float kMostTilesASide = 256;
 /// The side of the device's tiles, in pixels.
-constexpr float kTile = 64;
+constexpr float kTile = Damage::kTile;
 /// An opaque part is drawn apart, at the cost of a draw call, only where it covers at least this many whole tiles.
 constexpr float kFewestHiddenTiles = 40;
 /// Texels of area to a pixel at which the device passes from one level to the next, and how near them it may choose
