@@ -170,10 +170,11 @@ int Gpu::Draw(const Batcher& batcher, std::span<const Box> within) {
     return false;
   };
   for (const Batcher::Batch& batch : batcher.Batches()) {
-    if (std::ranges::none_of(within, [&](const Box& box) { return meets(batch, box); })) continue;
-    Apply(batch);
+    bool applied = false;
     for (const Box& box : within) {
       if (!meets(batch, box) || !Scissor(batch.state.clip, box)) continue;
+      if (!applied) Apply(batch);
+      applied = true;
       glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.index_count), GL_UNSIGNED_INT,
                      reinterpret_cast<void*>(batch.first_index * sizeof(std::uint32_t)));
       ++calls;
