@@ -136,7 +136,8 @@ void Painter::DrawPicture(const Picture& picture, const Box& box, Color color) {
     if (HasArea(covered) && AreaOf(covered) >= kBackdropShare * AreaOf(view)) state.shading = Shading::Opaque;
     if (covered == view && IsUpright()) BeginView(world_to_clip_, Pixels(size_));  // it hides all that came before
   }
-  Submit(state, shrunken);
+  // Drawn whole, it costs what was found above.
+  Submit(state, shrunken, patched ? std::nullopt : std::optional(whole));
   if (!patched || picture.SolidPatches().empty()) return;
 
   const bool apart = hides && !shrunken;
@@ -348,14 +349,14 @@ DrawState Painter::StateFor(const Picture& picture) const {
           .mask_uv = clip.mask_uv};
 }
 
-void Painter::Submit(DrawState state, std::optional<bool> shrunken) {
+void Painter::Submit(DrawState state, std::optional<bool> shrunken, std::optional<Cost> cost) {
   const Box bounds = Common(StagedBounds(), state.clip);
   if (HasArea(bounds) &&
       std::ranges::any_of(staged_vertices_, [](const GpuVertex& vertex) { return vertex.color != 0; })) {
-    Cost cost = StagedCost(state);
-    cost.shrunken = shrunken.value_or(cost.shrunken);
-    painted_pixels_ += cost.pixels;
-    batcher_.Add(state, bounds, cost.shrunken, cost.pixels, staged_vertices_, staged_indices_);
+    if (!cost) cost = StagedCost(state);
+    cost->shrunken = shrunken.value_or(cost->shrunken);
+    painted_pixels_ += cost->pixels;
+    batcher_.Add(state, bounds, cost->shrunken, cost->pixels, staged_vertices_, staged_indices_);
   }
   Unstage();
 }

@@ -98,8 +98,9 @@ class Painter {
   /// `uv` is where in the texture that the device reads.
   void StageVertex(Vec3 position, Vec2 uv, std::uint32_t color);
   DrawState StateFor(const Picture& picture) const;
-  /// Passes on what is staged, unless it cannot be seen; whether it is drawn small is found unless given.
-  void Submit(DrawState state, std::optional<bool> shrunken = std::nullopt);
+  /// Passes on what is staged, unless it cannot be seen; whether it is drawn small is found unless given, and what it
+  /// costs unless already known.
+  void Submit(DrawState state, std::optional<bool> shrunken = std::nullopt, std::optional<Cost> cost = std::nullopt);
   void Unstage();
 
   std::uint32_t Premultiply(Color color) const;
