@@ -34,8 +34,8 @@ constexpr int kWarmUpFrames = 5, kFrames = 60;
 
 enum class Source {
   None,     ///< only the clear
-  Plain,    ///< the 1 by 1 white texture that plain colour is drawn with
-  Colour,   ///< no texture at all: not one of the engine's programs, for comparison
+  Plain,    ///< no texture at all, as the engine draws plain colour
+  White,    ///< the same colour from a 1 by 1 white texture, for comparison
   Picture,  ///< art with soft edges and clear parts
   Field,    ///< a distance field, as text is drawn from
 };
@@ -65,10 +65,10 @@ constexpr engine::Color kHalf{0.5f, 0.5f, 0.5f, 0.5f};
 // clang-format off
 constexpr Layers kLayers[] = {
     {"clear alone", Source::None, 1, 0, false, Filter::Filtered, engine::kWhite, 0},
-    {"plain colour, opaque", Source::Plain, 1, 0, false, Filter::Filtered, engine::kWhite, 1},
-    {"plain colour, blended", Source::Plain, 1, 0, true, Filter::Filtered, kHalf},
-    {"  colour without texture, opaque", Source::Colour, 1, 0, false, Filter::Filtered, engine::kWhite, 1},
-    {"  colour without texture, blended", Source::Colour, 1, 0, true, Filter::Filtered, kHalf},
+    {"plain colour, opaque", Source::Plain, 1, engine::kPlain, false, Filter::Filtered, engine::kWhite, 1},
+    {"plain colour, blended", Source::Plain, 1, engine::kPlain, true, Filter::Filtered, kHalf},
+    {"  from a white texel, opaque", Source::White, 1, 0, false, Filter::Filtered, engine::kWhite, 1},
+    {"  from a white texel, blended", Source::White, 1, 0, true, Filter::Filtered, kHalf},
     {"picture at its size, opaque", Source::Picture, 1, 0, false, Filter::Filtered, engine::kWhite, 1},
     {"picture at its size", Source::Picture, 1},
     {"picture near its size (1.1)", Source::Picture, 1.1f},
@@ -146,17 +146,10 @@ GLuint MakeSampler(GLint shrinking, GLint growing) {
   return sampler;
 }
 
-constexpr char kColourOnly[] = R"(#version 300 es
-precision highp float;
-in vec4 color;
-out vec4 result;
-void main() { result = color; }
-)";
-
-/// The engine's program with these features, or one that gives the vertices' colour and reads no texture.
-GLuint Compile(unsigned features, bool colour_only) {
+/// The engine's program with these features.
+GLuint Compile(unsigned features) {
   const GLuint program = glCreateProgram();
-  const std::string fragment = colour_only ? kColourOnly : engine::FragmentShaderSource(features);
+  const std::string fragment = engine::FragmentShaderSource(features);
   for (const auto& [kind, source] :
        {std::pair{GL_VERTEX_SHADER, engine::VertexShaderSource()}, std::pair{GL_FRAGMENT_SHADER, fragment}}) {
     const GLuint shader = glCreateShader(kind);
@@ -184,11 +177,11 @@ class Setup {
  public:
   Setup(const Layers& layers, Pixels screen) : layers_(layers) {
     if (layers.source == Source::None) return;
-    program_ = Compile(layers.features, layers.source == Source::Colour);
+    program_ = Compile(layers.features);
     glUseProgram(program_);
     glUniform1i(glGetUniformLocation(program_, "picture"), 0);
     glUniform1i(glGetUniformLocation(program_, "mask"), 1);
-    const bool plain = layers.source == Source::Plain || layers.source == Source::Colour;
+    const bool plain = layers.source == Source::Plain || layers.source == Source::White;
     const Pixels size = plain ? Pixels{1, 1} : Pixels(glm::round(glm::vec2(screen) * layers.texels_per_pixel));
     const bool levels = layers.filter == Filter::Levels;
     texture_ = MakeTexture(

@@ -22,7 +22,7 @@ struct GpuVertex {
 struct DrawState {
   enum class Shading : std::uint8_t { Opaque, Blended, Field, Outlined };
 
-  Texture* texture = nullptr;
+  Texture* texture = nullptr;  ///< none for plain colour
   Shading shading = Shading::Blended;
   Box clip;  ///< in pixels of the target
 

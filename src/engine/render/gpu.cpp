@@ -81,6 +81,7 @@ class RehearsalTexture final : public Texture {
 
 unsigned FeaturesOf(const Batcher::Batch& batch) {
   unsigned features = 0;
+  if (!batch.state.texture) features |= kPlain;
   if (batch.shrunken) features |= kShrunken;
   if (batch.state.mask) features |= kMasked;
   if (batch.state.shading == DrawState::Shading::Field) features |= kField;
@@ -198,7 +199,7 @@ void Gpu::Apply(const Batcher::Batch& batch) {
   glUseProgram(program.name);
   (state.shading == DrawState::Shading::Opaque ? glDisable : glEnable)(GL_BLEND);
 
-  Bind(*state.texture, kPictureUnit, batch.shrunken);
+  if (state.texture) Bind(*state.texture, kPictureUnit, batch.shrunken);
   if (state.mask) {
     Bind(*state.mask, kMaskUnit, false);
     SetUniform(program.mask_box, state.mask_uv);
@@ -214,9 +215,9 @@ void Gpu::Apply(const Batcher::Batch& batch) {
 
 // A driver may finish a program only at its first draw, and only for the kind of texture and the blending that it
 // is drawn with; drawing in software, that takes longer than a frame. So the ways in which nearly every screen draws,
-// pictures with and without blending, pictures drawn small and text, and the costliest of the rest, masked pictures
-// and outlined ones drawn small, are each drawn once here, unseen, before the first picture, with textures like
-// those that they will meet.
+// pictures and plain colour with and without blending, pictures drawn small and text, and the costliest of the rest,
+// masked pictures and outlined ones drawn small, are each drawn once here, unseen, before the first picture, with
+// textures like those that they will meet.
 void Gpu::Rehearse() {
   // Atlas pages have any size; the font's page, a power of two. Smaller levels are made by hand, as the driver's own
   // way to make them needs a program of its own, which costs more than all of these together.
@@ -235,15 +236,16 @@ void Gpu::Rehearse() {
   struct Rehearsal {
     unsigned features;
     bool blended;
-    Texture& texture;
+    Texture* texture;
   };
   for (const Rehearsal& rehearsal :
-       {Rehearsal{0, false, page}, Rehearsal{0, true, page}, Rehearsal{kShrunken, true, shrunken_page},
-        Rehearsal{kField, true, font_page}, Rehearsal{kMasked, true, page},
-        Rehearsal{kOutlined | kShrunken, true, shrunken_page}}) {
+       {Rehearsal{0, false, &page}, Rehearsal{0, true, &page}, Rehearsal{kPlain, false, nullptr},
+        Rehearsal{kPlain, true, nullptr}, Rehearsal{kShrunken, true, &shrunken_page},
+        Rehearsal{kField, true, &font_page}, Rehearsal{kMasked, true, &page},
+        Rehearsal{kOutlined | kShrunken, true, &shrunken_page}}) {
     glUseProgram(ProgramWith(rehearsal.features).name);
     (rehearsal.blended ? glEnable : glDisable)(GL_BLEND);
-    Bind(rehearsal.texture, kPictureUnit, rehearsal.features & kShrunken);
+    if (rehearsal.texture) Bind(*rehearsal.texture, kPictureUnit, rehearsal.features & kShrunken);
     if (rehearsal.features & kMasked) Bind(page, kMaskUnit, false);
     glDrawElements(GL_TRIANGLES, indices.size(), GL_UNSIGNED_INT, nullptr);
   }

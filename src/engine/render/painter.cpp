@@ -342,7 +342,7 @@ void Painter::StageVertex(Vec3 position, Vec2 uv, std::uint32_t color) {
 
 DrawState Painter::StateFor(const Picture& picture) const {
   const Clip& clip = clips_.back();
-  return {.texture = ReadPlace(picture ? picture : plain_).first,
+  return {.texture = ReadPlace(picture).first,
           .clip = clip.pixels,
           .mask = clip.mask,
           .mask_inverted = clip.inverted,
@@ -389,7 +389,7 @@ Box Painter::StagedBounds() const {
 }
 
 Painter::Cost Painter::StagedCost(const DrawState& state) const {
-  const auto texels = static_cast<float>(state.texture->Size().x * state.texture->Size().y);
+  const auto texels = state.texture ? static_cast<float>(state.texture->Size().x * state.texture->Size().y) : 0.f;
   const bool can_shrink = texels > 1 && state.shading != Shading::Field;
   Cost cost;
   for (std::size_t i = 0; i + 2 < staged_indices_.size(); i += 3) {

@@ -25,6 +25,14 @@ void main() {
 }
 )";
 
+/// Which parts are on.
+constexpr char kSwitches[] = R"(#version 300 es
+#define SHRUNKEN {}
+#define MASKED {}
+#define FIELD {}
+#define OUTLINED {}
+#define PLAIN {})";
+
 constexpr char kFragmentShader[] = R"(
 precision highp float;
 uniform sampler2D picture, mask;
@@ -54,7 +62,10 @@ float Inside(vec2 at, vec2 corner, vec2 opposite) {
 vec4 SampleAlone(vec2 at) { return Sample(at) * Inside(at, outlined_box.xy, outlined_box.zw); }
 
 void main() {
-#if FIELD
+#if PLAIN
+  // Reading no texture, the software rasteriser can shade it on a fast path of its own, at a tenth of the cost.
+  result = color;
+#elif FIELD
   float field = Sample(uv).a;
   result = color * clamp((field - field_edge) / max(length(vec2(dFdx(field), dFdy(field))), 0.001) + 0.5, 0.0, 1.0);
 #elif OUTLINED
@@ -82,9 +93,9 @@ void main() {
 std::string VertexShaderSource() { return kVertexShader; }
 
 std::string FragmentShaderSource(unsigned features) {
-  return fmt::format("#version 300 es\n#define SHRUNKEN {}\n#define MASKED {}\n#define FIELD {}\n#define OUTLINED {}{}",
-                     features & kShrunken, features & kMasked, features & kField, features & kOutlined,
-                     kFragmentShader);
+  return fmt::format(kSwitches, features & kShrunken, features & kMasked, features & kField, features & kOutlined,
+                     features & kPlain) +
+         kFragmentShader;
 }
 
 }  // namespace engine

@@ -93,6 +93,29 @@ TEST_F(Drawing, AlphaMixesAndAdditiveAddsInOneCall) {
   EXPECT_EQ(LastDrawStatistics().draw_calls, 1);
 }
 
+// Plain colour reads no texture; it must look as a white picture of its colour does, opaque, blended and added.
+TEST_F(Drawing, PlainColourLooksAsAWhitePictureOfItsColour) {
+  Show(R"({name: Ground, with: {Sprite: {fill: Plain, size: 4, color: "#336699", order: -1}}},
+          {name: P0, at: [-1.5, 1], with: {Sprite: {fill: Plain, size: 0.8, color: "#7F8081"}}},
+          {name: W0, at: [-1.5, -1], with: {Sprite: {picture: render/shapes#square, size: 0.8, color: "#7F8081"}}},
+          {name: P1, at: [-0.5, 1], with: {Sprite: {fill: Plain, size: 0.8, color: "#3B2A4AA0"}}},
+          {name: W1, at: [-0.5, -1], with: {Sprite: {picture: render/shapes#square, size: 0.8, color: "#3B2A4AA0"}}},
+          {name: P2, at: [0.5, 1], with: {Sprite: {fill: Plain, size: 0.8, color: "#FDFE0113"}}},
+          {name: W2, at: [0.5, -1], with: {Sprite: {picture: render/shapes#square, size: 0.8, color: "#FDFE0113"}}},
+          {name: P3, at: [1.5, 1], with: {Sprite: {fill: Plain, size: 0.8, color: "#C08040",
+                                                   material: {blend: Additive, alpha: 0.5}}}},
+          {name: W3, at: [1.5, -1], with: {Sprite: {picture: render/shapes#square, size: 0.8, color: "#C08040",
+                                                   material: {blend: Additive, alpha: 0.5}}}})");
+  const Bitmap frame = CaptureFrame();
+  for (const float x : {-1.5f, -0.5f, 0.5f, 1.5f}) {
+    const Color plain = frame.Get(Pixels((Vec2{x, 1} + 2.f) * 50.f)),
+                picture = frame.Get(Pixels((Vec2{x, -1} + 2.f) * 50.f));
+    const Color miss = plain - picture;
+    EXPECT_LE(std::max({std::abs(miss.r), std::abs(miss.g), std::abs(miss.b), std::abs(miss.a)}), 1.5f / 255) << x;
+    EXPECT_NE(plain, frame.Get(Pixels((Vec2{x, 0} + 2.f) * 50.f))) << x;
+  }
+}
+
 TEST_F(Drawing, CallsAreMergedOnlyWhereThatCannotShow) {
   Show(R"({name: A, at: [-1.2, 0], with: {Sprite: {fill: Plain, size: 1, color: "#FF0000"}}},
           {name: B, with: {Sprite: {picture: render/shapes#square}}},
