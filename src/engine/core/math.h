@@ -45,6 +45,12 @@ struct Box {
 
   Vec2 Size() const { return max - min; }
   Vec2 Center() const { return (min + max) / 2.f; }
+  /// False also for a box that is not a number.
+  bool HasArea() const { return min.x < max.x && min.y < max.y; }
+  /// 0 for a box without any.
+  float Area() const { return HasArea() ? Size().x * Size().y : 0; }
+  /// The part that lies in both; without area where they do not overlap.
+  Box Common(const Box& o) const { return {glm::max(min, o.min), glm::min(max, o.max)}; }
   bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
   bool Overlaps(const Box& o) const {
     return min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y && o.min.y <= max.y;

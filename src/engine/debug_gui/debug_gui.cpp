@@ -28,7 +28,7 @@ Vec2 Flipped(Vec2 point) { return {point.x, static_cast<float>(screen::Height())
 Box Flipped(const Box& box) { return {Flipped(Vec2{box.min.x, box.max.y}), Flipped(Vec2{box.max.x, box.min.y})}; }
 
 struct Widget {
-  Box Visible() const { return {glm::max(box.min, clip.min), glm::min(box.max, clip.max)}; }
+  Box Visible() const { return box.Common(clip); }
 
   Kind kind;
   Box box, clip;
@@ -237,7 +237,7 @@ std::optional<Box> Find(Kind kind, std::string_view text) {
   for (const Widget& widget : gui->widgets) {
     const Box visible = widget.Visible();
     if (widget.kind != kind || widget.text.find(text) == std::string::npos) continue;
-    if (visible.Size().x > 0 && visible.Size().y > 0) return Flipped(visible);
+    if (visible.HasArea()) return Flipped(visible);
   }
   return std::nullopt;
 }

@@ -92,8 +92,7 @@ void Damage::Begin(Pixels size) {
 }
 
 void Damage::Add(const Box& bounds, std::uint64_t look) {
-  // Also false for a box that is not a number.
-  if (!(bounds.min.x < bounds.max.x && bounds.min.y < bounds.max.y)) return;
+  if (!bounds.HasArea()) return;
   const Vec2 low = glm::clamp(bounds.min - kReach, Vec2(0), Vec2(size_));
   const Vec2 high = glm::clamp(bounds.max + kReach, Vec2(0), Vec2(size_));
   // A pixel is drawn when its centre is covered; the tiles chosen take in at least all of those. Rows count from

@@ -191,8 +191,8 @@ class Graphics {
       for (const Batcher::Piece& piece : pass.batcher.Pieces()) {
         ForEachTriangle(pass.batcher, piece, [&](const Box& bounds, float pixels) {
           float seen = 0;
-          for (const Box& box : within) seen += AreaOf(Common(bounds, box));
-          statistics_.painted += pixels * std::min(seen / AreaOf(bounds), 1.f);
+          for (const Box& box : within) seen += bounds.Common(box).Area();
+          statistics_.painted += pixels * std::min(seen / bounds.Area(), 1.f);
         });
       }
     }
@@ -215,16 +215,14 @@ class Graphics {
       }
       const Box around{glm::min(corners[0], glm::min(corners[1], corners[2])),
                        glm::max(corners[0], glm::max(corners[1], corners[2]))};
-      const Box seen = Common(around, piece.bounds);
-      if (!(seen.min.x < seen.max.x && seen.min.y < seen.max.y)) continue;
+      const Box seen = around.Common(piece.bounds);
+      if (!seen.HasArea()) continue;
       const Vec2 a = corners[1] - corners[0], b = corners[2] - corners[0];
-      visit(seen, std::abs(a.x * b.y - a.y * b.x) / 2 * AreaOf(seen) / AreaOf(around));
+      visit(seen, std::abs(a.x * b.y - a.y * b.x) / 2 * seen.Area() / around.Area());
     }
   }
 
   static float AreaOf(Pixels size) { return static_cast<float>(size.x) * static_cast<float>(size.y); }
-  static float AreaOf(const Box& box) { return std::max(box.Size().x, 0.f) * std::max(box.Size().y, 0.f); }
-  static Box Common(const Box& a, const Box& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
   /// Of what a camera with a clear paints into its target.
   static std::uint64_t LookOf(const Camera& camera, const Batcher& batcher) {
     const Pixels size = camera.PixelSize();

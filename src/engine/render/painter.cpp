@@ -26,10 +26,6 @@ constexpr float kUndecidedShare = 0.05f;
 
 Vec2 PointIn(const Box& box, Vec2 share) { return box.min * (1.f - share) + box.max * share; }
 Box PartOf(const Box& box, const Box& part) { return {PointIn(box, part.min), PointIn(box, part.max)}; }
-Box Common(const Box& a, const Box& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
-/// False also for a box that is not a number.
-bool HasArea(const Box& box) { return box.min.x < box.max.x && box.min.y < box.max.y; }
-float AreaOf(const Box& box) { return box.Size().x * box.Size().y; }
 float AreaOf(Vec2 a, Vec2 b, Vec2 c) { return std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / 2; }
 
 /// Of the part of a triangle that lies inside `box`.
@@ -132,8 +128,8 @@ void Painter::DrawPicture(const Picture& picture, const Box& box, Color color) {
   const bool hides = Premultiply(color) >> 24 == 255 && !state.mask;
   if (picture.IsOpaque() && hides) {
     const Box view{{0, 0}, size_};
-    const Box covered = Common(StagedBounds(), state.clip);
-    if (HasArea(covered) && AreaOf(covered) >= kBackdropShare * AreaOf(view)) state.shading = Shading::Opaque;
+    const Box covered = StagedBounds().Common(state.clip);
+    if (covered.HasArea() && covered.Area() >= kBackdropShare * view.Area()) state.shading = Shading::Opaque;
     if (covered == view && IsUpright()) BeginView(world_to_clip_, Pixels(size_));  // it hides all that came before
   }
   // Drawn whole, it costs what was found above.
@@ -158,15 +154,15 @@ void Painter::DrawSolid(const Picture& picture, const Box& box, const Box& part,
   const Vec2 start = ToPixels(local_to_clip_ * Vec4(box.min, 0, 1)),
              end = ToPixels(local_to_clip_ * Vec4(box.max, 0, 1));
   const Box pixels{glm::min(start, end), glm::max(start, end)};
-  const Box tiles = Common(WholeTilesIn(pixels), state.clip);
-  if (!HasArea(tiles) || AreaOf(tiles) < kFewestHiddenTiles * kTile * kTile) {
+  const Box tiles = WholeTilesIn(pixels).Common(state.clip);
+  if (tiles.Area() < kFewestHiddenTiles * kTile * kTile) {
     return StageRectangle(picture, box, part, color);
   }
 
   // From 0 at `start` to 1 at `end`; exact at both, so that the rims meet their neighbours without a seam.
   const auto share = [&](Vec2 pixel) { return (pixel - start) / (end - start); };
   const auto stage = [&](const Box& piece) {
-    if (HasArea(piece)) {
+    if (piece.HasArea()) {
       const Box shares{share(piece.min), share(piece.max)};
       StageRectangle(picture, PartOf(box, shares), PartOf(part, shares), color);
     }
@@ -212,14 +208,14 @@ void Painter::DrawSliced(const Picture& picture, const Box& box, Color color, fl
       const auto slice = [&](const auto& cuts) {
         return Box{{cuts[0][x], cuts[1][y]}, {cuts[0][x + 1], cuts[1][y + 1]}};
       };
-      if (HasArea(slice(to))) StageRectangle(picture, PartOf(box, slice(to)), slice(from), color);
+      if (slice(to).HasArea()) StageRectangle(picture, PartOf(box, slice(to)), slice(from), color);
     }
   }
   Submit(StateFor(picture));
 }
 
 void Painter::DrawTiled(const Picture& picture, const Box& box, Vec2 tile_size, Color color) {
-  if (!HasArea({{}, tile_size})) return;
+  if (!Box{{}, tile_size}.HasArea()) return;
   const Vec2 tiles = glm::min(glm::abs(box.Size()) / tile_size, kMostTilesASide);
   for (Vec2 tile{0, 0}; tile.y < tiles.y; ++tile.y) {
     for (tile.x = 0; tile.x < tiles.x; ++tile.x) {
@@ -296,7 +292,7 @@ void Painter::PushClip(const Box& box) {
   const Box bounds = StagedBounds();
   Unstage();
   Clip clip = clips_.back();
-  clip.pixels = Common(clip.pixels, {glm::round(bounds.min), glm::round(bounds.max)});
+  clip.pixels = clip.pixels.Common({glm::round(bounds.min), glm::round(bounds.max)});
   clips_.push_back(clip);
 }
 
@@ -350,8 +346,8 @@ DrawState Painter::StateFor(const Picture& picture) const {
 }
 
 void Painter::Submit(DrawState state, std::optional<bool> shrunken, std::optional<Cost> cost) {
-  const Box bounds = Common(StagedBounds(), state.clip);
-  if (HasArea(bounds) &&
+  const Box bounds = StagedBounds().Common(state.clip);
+  if (bounds.HasArea() &&
       std::ranges::any_of(staged_vertices_, [](const GpuVertex& vertex) { return vertex.color != 0; })) {
     if (!cost) cost = StagedCost(state);
     cost->shrunken = shrunken.value_or(cost->shrunken);
@@ -400,7 +396,7 @@ Painter::Cost Painter::StagedCost(const DrawState& state) const {
     cost.shrunken |= shrink > 4;
     cost.shrink = std::max(cost.shrink, shrink);
     const Box bounds{glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))};
-    if (HasArea(Common(bounds, state.clip))) cost.pixels += AreaOf({a, b, c}, state.clip);
+    if (bounds.Common(state.clip).HasArea()) cost.pixels += AreaOf({a, b, c}, state.clip);
   }
   return cost;
 }
