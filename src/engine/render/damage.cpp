@@ -19,68 +19,58 @@ constexpr int kSmallestGap = 2;
 /// time grows with the cube of the runs, which changes scattered all over a large screen reach.
 constexpr std::size_t kMostRunsSearched = 2 * Damage::kMostBoxes;
 
-/// In tiles, from `min` to before `max`.
-struct Span {
-  glm::ivec2 min, max;
-
-  int Area() const { return (max.x - min.x) * (max.y - min.y); }
-  bool Overlaps(const Span& other) const {
-    return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
-  }
-  Span Around(const Span& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
-};
+}  // namespace
 
 /// Joins the pair that wastes the least room, and then whatever the join overlaps, until few are left. They never
 /// overlap, as each pixel must be drawn once.
-void Join(std::vector<Span>& spans, std::size_t most) {
-  while (spans.size() > most) {
+void Damage::Join(std::size_t most) {
+  while (spans_.size() > most) {
     std::pair<std::size_t, std::size_t> best{0, 1};
     int least_waste = std::numeric_limits<int>::max();
-    for (std::size_t i = 0; i < spans.size(); ++i) {
-      for (std::size_t j = i + 1; j < spans.size(); ++j) {
-        const int waste = spans[i].Around(spans[j]).Area() - spans[i].Area() - spans[j].Area();
+    for (std::size_t i = 0; i < spans_.size(); ++i) {
+      for (std::size_t j = i + 1; j < spans_.size(); ++j) {
+        const int waste = spans_[i].Around(spans_[j]).Area() - spans_[i].Area() - spans_[j].Area();
         if (waste < least_waste) {
           least_waste = waste;
           best = {i, j};
         }
       }
     }
-    Span joined = spans[best.first].Around(spans[best.second]);
-    spans.erase(spans.begin() + static_cast<std::ptrdiff_t>(best.second));
-    spans.erase(spans.begin() + static_cast<std::ptrdiff_t>(best.first));
+    Span joined = spans_[best.first].Around(spans_[best.second]);
+    spans_.erase(spans_.begin() + static_cast<std::ptrdiff_t>(best.second));
+    spans_.erase(spans_.begin() + static_cast<std::ptrdiff_t>(best.first));
     for (bool grew = true; grew;) {
       grew = false;
-      for (auto other = spans.begin(); other != spans.end();) {
+      for (auto other = spans_.begin(); other != spans_.end();) {
         if (!other->Overlaps(joined)) {
           ++other;
           continue;
         }
         joined = joined.Around(*other);
-        other = spans.erase(other);
+        other = spans_.erase(other);
         grew = true;
       }
     }
-    spans.push_back(joined);
+    spans_.push_back(joined);
   }
 }
 
 /// Joins the runs into one rectangle for each band of rows, at most `most` bands of equal height: they never overlap.
-void JoinInBands(std::vector<Span>& spans, int rows, std::size_t most) {
+void Damage::JoinInBands(std::size_t most) {
+  const int rows = tiles_.y;
   const int height = (rows + static_cast<int>(most) - 1) / static_cast<int>(most);
-  std::vector<Span> bands(static_cast<std::size_t>((rows + height - 1) / height),
-                          Span{{std::numeric_limits<int>::max(), 0}, {std::numeric_limits<int>::min(), 0}});
-  for (const Span& span : spans) {
+  bands_.assign(static_cast<std::size_t>((rows + height - 1) / height),
+                Span{{std::numeric_limits<int>::max(), 0}, {std::numeric_limits<int>::min(), 0}});
+  for (const Span& span : spans_) {
     for (int band = span.min.y / height; band * height < span.max.y; ++band) {
-      Span& into = bands[static_cast<std::size_t>(band)];
+      Span& into = bands_[static_cast<std::size_t>(band)];
       into.min = {std::min(into.min.x, span.min.x), band * height};
       into.max = {std::max(into.max.x, span.max.x), std::min((band + 1) * height, rows)};
     }
   }
-  std::erase_if(bands, [](const Span& band) { return band.min.x >= band.max.x; });
-  spans = std::move(bands);
+  std::erase_if(bands_, [](const Span& band) { return band.min.x >= band.max.x; });
+  spans_.swap(bands_);
 }
-
-}  // namespace
 
 void Damage::Begin(Pixels size) {
   if (size != size_) {
@@ -115,14 +105,14 @@ void Damage::AddEverywhere(std::uint64_t look) {
 
 std::span<const Box> Damage::End() {
   boxes_.clear();
-  std::vector<Span> spans;
+  spans_.clear();
   if (previous_.size() != current_.size()) {
-    if (!current_.empty()) spans.push_back({{0, 0}, tiles_});
+    if (!current_.empty()) spans_.push_back({{0, 0}, tiles_});
   } else {
     // Runs of damaged tiles in each row, each joined to the one right below it where they begin and end alike.
-    std::vector<std::size_t> open, still_open;
+    open_.clear();
     for (int y = 0; y < tiles_.y; ++y) {
-      still_open.clear();
+      still_open_.clear();
       for (int x = 0; x < tiles_.x;) {
         if (current_[TileIndex(x, y)] == previous_[TileIndex(x, y)]) {
           ++x;
@@ -137,24 +127,24 @@ std::span<const Box> Damage::End() {
             ++gap;
           }
         }
-        const auto above = std::ranges::find_if(open, [&](std::size_t span) {
-          return spans[span].min.x == x && spans[span].max.x == end && spans[span].max.y == y;
+        const auto above = std::ranges::find_if(open_, [&](std::size_t span) {
+          return spans_[span].min.x == x && spans_[span].max.x == end && spans_[span].max.y == y;
         });
-        if (above != open.end()) {
-          spans[*above].max.y = y + 1;
-          still_open.push_back(*above);
+        if (above != open_.end()) {
+          spans_[*above].max.y = y + 1;
+          still_open_.push_back(*above);
         } else {
-          still_open.push_back(spans.size());
-          spans.push_back({{x, y}, {end, y + 1}});
+          still_open_.push_back(spans_.size());
+          spans_.push_back({{x, y}, {end, y + 1}});
         }
         x = end;
       }
-      open.swap(still_open);
+      open_.swap(still_open_);
     }
-    if (spans.size() > kMostRunsSearched) JoinInBands(spans, tiles_.y, kMostRunsSearched);
-    Join(spans, kMostBoxes);
+    if (spans_.size() > kMostRunsSearched) JoinInBands(kMostRunsSearched);
+    Join(kMostBoxes);
   }
-  for (const Span& span : spans) {
+  for (const Span& span : spans_) {
     const int top = size_.y - span.min.y * kTile, bottom = std::max(size_.y - span.max.y * kTile, 0);
     boxes_.push_back({Vec2(span.min.x * kTile, bottom), Vec2(std::min(span.max.x * kTile, size_.x), top)});
   }

@@ -36,12 +36,29 @@ class Damage {
   void Forget() { previous_.clear(); }
 
  private:
+  /// In tiles, from `min` to before `max`.
+  struct Span {
+    glm::ivec2 min, max;
+
+    int Area() const { return (max.x - min.x) * (max.y - min.y); }
+    bool Overlaps(const Span& other) const {
+      return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
+    }
+    Span Around(const Span& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
+  };
+
   std::size_t TileIndex(int x, int y) const { return static_cast<std::size_t>(y * tiles_.x + x); }
+  /// Of `spans_`.
+  void Join(std::size_t most);
+  void JoinInBands(std::size_t most);
 
   Pixels size_{0, 0};
   Pixels tiles_{0, 0};
   std::vector<std::uint64_t> current_, previous_;
   std::vector<Box> boxes_;
+  /// Only `End`'s, kept for their storage.
+  std::vector<Span> spans_, bands_;
+  std::vector<std::size_t> open_, still_open_;
 };
 
 }  // namespace engine
