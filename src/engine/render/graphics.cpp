@@ -34,9 +34,7 @@ class Graphics {
     damage_.Begin(screen::Size());
     for (const Pass& pass : std::span(passes_).first(pass_count_)) {
       if (pass.clear) damage_.AddEverywhere(LookOf(*pass.clear));
-      for (const Batcher::Piece& piece : pass.batcher.Pieces()) {
-        ForEachTriangle(pass.batcher, piece, [&](const Box& bounds, float) { damage_.Add(bounds, piece.look); });
-      }
+      for (const Covered& covered : pass.covered) damage_.Add(covered.bounds, covered.look);
     }
     std::span<const Box> damaged = damage_.End();
     whole_ = {{0, 0}, Vec2(screen::Size())};
@@ -147,10 +145,19 @@ class Graphics {
     return found != targets_.end() ? *found : targets_.emplace_back(TargetDrawn{target});
   }
 
+  /// The screen rectangle round a triangle, within its piece's bounds, and the pixels that it covers there.
+  struct Covered {
+    Box bounds;
+    float pixels;
+    std::uint64_t look;  ///< its piece's
+  };
+
   /// One view's paint, and the colour that its target is cleared with first, if any.
   struct Pass {
     std::optional<Color> clear;
     Batcher batcher;
+    /// By each triangle of the batcher's pieces, in their order.
+    std::vector<Covered> covered;
   };
 
   /// Paints all cameras that draw to the screen and the overlays, each into a pass of its own.
@@ -179,6 +186,12 @@ class Graphics {
     Pass& pass = passes_[pass_count_++];
     pass.clear = clear;
     std::swap(pass.batcher, batcher);
+    pass.covered.clear();
+    for (const Batcher::Piece& piece : pass.batcher.Pieces()) {
+      ForEachTriangle(pass.batcher, piece, [&](const Box& bounds, float pixels) {
+        pass.covered.push_back({bounds, pixels, piece.look});
+      });
+    }
   }
 
   /// Only `within` the rectangles given, which do not overlap.
@@ -188,12 +201,10 @@ class Graphics {
     for (const Pass& pass : std::span(passes_).first(pass_count_)) {
       if (pass.clear) gpu_.Clear(*pass.clear, within);
       statistics_.draw_calls += gpu_.Draw(pass.batcher, within);
-      for (const Batcher::Piece& piece : pass.batcher.Pieces()) {
-        ForEachTriangle(pass.batcher, piece, [&](const Box& bounds, float pixels) {
-          float seen = 0;
-          for (const Box& box : within) seen += bounds.Common(box).Area();
-          statistics_.painted += pixels * std::min(seen / bounds.Area(), 1.f);
-        });
+      for (const Covered& covered : pass.covered) {
+        float seen = 0;
+        for (const Box& box : within) seen += covered.bounds.Common(box).Area();
+        statistics_.painted += covered.pixels * std::min(seen / covered.bounds.Area(), 1.f);
       }
     }
     statistics_.painted /= AreaOf(screen::Size());
