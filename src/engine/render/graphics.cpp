@@ -246,7 +246,7 @@ class Graphics {
   static std::uint64_t LookOf(Color clear) {
     std::uint64_t look = 0;
     for (const float channel : {clear.r, clear.g, clear.b, clear.a})
-      look = look * 1000003u + std::bit_cast<std::uint32_t>(channel);
+      look = Batcher::MixedInto(look, std::uint64_t{std::bit_cast<std::uint32_t>(channel)});
     return look;
   }
 
