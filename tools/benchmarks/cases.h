@@ -18,8 +18,9 @@ void ManyColliders();
 /// 1,000 live tweens, 30 rigs and 2,000 particles.
 void BusyStage();
 
-/// Prints what each drawing program costs a pixel of a screen of `size`, drawn in software.
-void PixelCosts(engine::Pixels size);
+/// Prints what each drawing program costs a pixel of a screen of `size`, drawn in software into an unseen window, or
+/// into one on the display where `seen`.
+void PixelCosts(engine::Pixels size, bool seen);
 
 inline constexpr Case kCases[] = {
     {"2000-sprites", MovingSprites},

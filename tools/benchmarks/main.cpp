@@ -95,17 +95,28 @@ void Measure(const Case& benchmark) {
 int main(int count, char** arguments) {
   using benchmarks::kCases;
   const std::string_view only = count > 1 ? arguments[1] : "";
-  engine::Pixels size{1280, 720};
-  const bool sized = only == "pixels" && count == 3 && std::sscanf(arguments[2], "%dx%d", &size.x, &size.y) == 2 &&
-                     size.x > 0 && size.y > 0;
-  if (only == "pixels" && (count == 2 || sized)) {
-    benchmarks::PixelCosts(size);
-    return 0;
+  if (only == "pixels") {
+    engine::Pixels size{1280, 720};
+    bool seen = false, understood = true;
+    for (int i = 2; i < count; ++i) {
+      const std::string_view argument = arguments[i];
+      if (argument == "--window") {
+        seen = true;
+      } else {
+        understood &= std::sscanf(arguments[i], "%dx%d", &size.x, &size.y) == 2 && size.x > 0 && size.y > 0;
+      }
+    }
+    if (understood) {
+      benchmarks::PixelCosts(size, seen);
+      return 0;
+    }
   }
   if (count > 2 || (!only.empty() && std::ranges::count(kCases, only, &benchmarks::Case::name) == 0)) {
-    fmt::print(stderr, "usage: benchmarks [CASE]\n       benchmarks pixels [WxH]\nThe cases are:\n");
+    fmt::print(stderr, "usage: benchmarks [CASE]\n       benchmarks pixels [WxH] [--window]\nThe cases are:\n");
     for (const auto& benchmark : kCases) fmt::print(stderr, "  {}\n", benchmark.name);
-    fmt::print(stderr, "pixels: what each drawing program costs a pixel, on one rasteriser thread\n");
+    fmt::print(stderr,
+               "pixels: what each drawing program costs a pixel, on one rasteriser thread, in an unseen window or\n"
+               "        with --window in one on the display\n");
     return 2;
   }
   fmt::print(

@@ -1,8 +1,11 @@
 // What each of the engine's drawing programs costs a pixel where drawing is done in software. Each case draws
 // full-screen layers of one program, with the engine's own shaders, vertices, samplers and blending, and the
-// figure is the processor time of a frame less that of a frame that only clears.
+// figure is the processor time of a frame less that of a frame that only clears. The last cases draw pictures in
+// other forms, to find what the software rasteriser's 8-bit path needs, and compare their pictures with the engine's.
 
 #include <GLES3/gl3.h>
+// After the core header, which defines what this one needs.
+#include <GLES2/gl2ext.h>
 
 #include <algorithm>
 #include <chrono>
@@ -46,6 +49,22 @@ enum class Filter {
   Levels,  ///< smaller levels with the bias that the engine uses, as a picture drawn small
 };
 
+/// The order of a texel's channels in the texture.
+enum class Order {
+  Rgba,  ///< as the engine sends every texture
+  Bgra,  ///< as the window's own buffer holds them
+};
+
+/// The engine's programs as they are, or changed.
+enum class Form {
+  Engine,
+  /// The picture's sampler of high precision: a sampler's default precision is low, and the driver converts a texel
+  /// of low precision to 16 bits and back, which keeps the program off the rasteriser's 8-bit path.
+  HighSampler,
+  /// The same, and the vertex program gives the colour before the places in the picture and the mask.
+  ColourFirst,
+};
+
 struct Layers {
   std::string_view name;
   Source source = Source::Picture;
@@ -57,10 +76,14 @@ struct Layers {
   engine::Color color = engine::kWhite;
   /// Of one program, each over the whole screen; one where drawing it opaque hides what lies behind.
   int count = 4;
+  /// A case in another form or order is compared with the same case drawn by the engine's program.
+  Order order = Order::Rgba;
+  Form form = Form::Engine;
 };
 
 constexpr engine::Color kTint{0.9f, 0.6f, 0.4f, 1};
 constexpr engine::Color kHalf{0.5f, 0.5f, 0.5f, 0.5f};
+constexpr engine::Color kHalfTint{0.9f, 0.6f, 0.4f, 0.5f};
 
 // clang-format off
 constexpr Layers kLayers[] = {
@@ -85,6 +108,25 @@ constexpr Layers kLayers[] = {
     {"  the same, outlined", Source::Picture, 2.5f, engine::kShrunken | engine::kOutlined, true, Filter::Levels,
      engine::kWhite, 1},
     {"distance field (text)", Source::Field, 1, engine::kField},
+    {.name = "one picture near its size, blue first", .texels_per_pixel = 1.1f, .count = 1, .order = Order::Bgra},
+    {.name = "  and a sampler of high precision", .texels_per_pixel = 1.1f, .count = 1, .order = Order::Bgra,
+     .form = Form::HighSampler},
+    {.name = "  and the colour first: the 8-bit form", .texels_per_pixel = 1.1f, .count = 1, .order = Order::Bgra,
+     .form = Form::ColourFirst},
+    {.name = "the 8-bit form, red first", .texels_per_pixel = 1.1f, .count = 1, .form = Form::ColourFirst},
+    {.name = "the 8-bit form, opaque", .texels_per_pixel = 1.1f, .blended = false, .count = 1,
+     .order = Order::Bgra, .form = Form::ColourFirst},
+    {.name = "  tinted, half transparent", .texels_per_pixel = 1.1f, .color = kHalfTint, .count = 1,
+     .order = Order::Bgra, .form = Form::ColourFirst},
+    {.name = "  4 layers", .texels_per_pixel = 1.1f, .order = Order::Bgra, .form = Form::ColourFirst},
+    {.name = "  at its size", .count = 1, .order = Order::Bgra, .form = Form::ColourFirst},
+    {.name = "  plain colour from a white texel", .source = Source::White, .color = kHalfTint, .count = 1,
+     .order = Order::Bgra, .form = Form::ColourFirst},
+    {.name = "  enlarged (0.5)", .texels_per_pixel = 0.5f, .count = 1, .order = Order::Bgra, .form = Form::ColourFirst},
+    {.name = "  minified (1.9), no levels", .texels_per_pixel = 1.9f, .count = 1, .order = Order::Bgra,
+     .form = Form::ColourFirst},
+    {.name = "  minified (2.5), levels", .texels_per_pixel = 2.5f, .features = engine::kShrunken,
+     .filter = Filter::Levels, .count = 1, .order = Order::Bgra, .form = Form::ColourFirst},
 };
 // clang-format on
 
@@ -116,20 +158,29 @@ std::vector<std::uint32_t> ArtTexels(Pixels size, bool field) {
   return texels;
 }
 
-GLuint MakeTexture(Pixels size, const std::vector<std::uint32_t>& texels, bool levels) {
+std::vector<std::uint32_t> InOrder(std::vector<std::uint32_t> texels, Order order) {
+  if (order == Order::Bgra) {
+    for (std::uint32_t& texel : texels) texel = (texel & 0xFF00FF00u) | (texel & 0xFFu) << 16 | (texel >> 16 & 0xFFu);
+  }
+  return texels;
+}
+
+GLuint MakeTexture(Pixels size, const std::vector<std::uint32_t>& texels, bool levels, Order order = Order::Rgba) {
   GLuint name = 0;
   glGenTextures(1, &name);
   glBindTexture(GL_TEXTURE_2D, name);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels ? 2 : 0);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+  const GLint kept = order == Order::Bgra ? GL_BGRA_EXT : GL_RGBA8;
+  const GLenum given = order == Order::Bgra ? GL_BGRA_EXT : GL_RGBA;
+  glTexImage2D(GL_TEXTURE_2D, 0, kept, size.x, size.y, 0, given, GL_UNSIGNED_BYTE, InOrder(texels, order).data());
   if (levels) {
     // Made as the engine makes them, two halvings.
     const auto smaller = engine::SmallerLevels(texels, size);
     for (int level = 1; level <= 2; ++level) {
       const Pixels level_size = glm::max(size >> level, Pixels(1));
       glPixelStorei(GL_UNPACK_ROW_LENGTH, (size.x + (1 << level) - 1) >> level);
-      glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, level_size.x, level_size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                   smaller[static_cast<std::size_t>(level - 1)].data());
+      glTexImage2D(GL_TEXTURE_2D, level, kept, level_size.x, level_size.y, 0, given, GL_UNSIGNED_BYTE,
+                   InOrder(smaller[static_cast<std::size_t>(level - 1)], order).data());
     }
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
   }
@@ -146,12 +197,22 @@ GLuint MakeSampler(GLint shrinking, GLint growing) {
   return sampler;
 }
 
-/// The engine's program with these features.
-GLuint Compile(unsigned features) {
+/// `source` with `part` replaced, which it must have.
+std::string Replaced(std::string source, std::string_view part, std::string_view by) {
+  const std::size_t at = source.find(part);
+  if (at == std::string::npos) throw std::runtime_error(fmt::format("the engine's program has no \"{}\"", part));
+  return source.replace(at, part.size(), by);
+}
+
+/// The engine's program with these features, in this form.
+GLuint Compile(unsigned features, Form form) {
   const GLuint program = glCreateProgram();
-  const std::string fragment = engine::FragmentShaderSource(features);
-  for (const auto& [kind, source] :
-       {std::pair{GL_VERTEX_SHADER, engine::VertexShaderSource()}, std::pair{GL_FRAGMENT_SHADER, fragment}}) {
+  std::string vertex = engine::VertexShaderSource(), fragment = engine::FragmentShaderSource(features);
+  if (form != Form::Engine) fragment = Replaced(fragment, "uniform sampler2D", "uniform highp sampler2D");
+  if (form == Form::ColourFirst) {
+    vertex = Replaced(Replaced(vertex, "out vec4 color;\n", ""), "out vec2 uv;", "out vec4 color;\nout vec2 uv;");
+  }
+  for (const auto& [kind, source] : {std::pair{GL_VERTEX_SHADER, vertex}, std::pair{GL_FRAGMENT_SHADER, fragment}}) {
     const GLuint shader = glCreateShader(kind);
     const char* text = source.c_str();
     glShaderSource(shader, 1, &text, nullptr);
@@ -177,7 +238,7 @@ class Setup {
  public:
   Setup(const Layers& layers, Pixels screen) : layers_(layers) {
     if (layers.source == Source::None) return;
-    program_ = Compile(layers.features);
+    program_ = Compile(layers.features, layers.form);
     glUseProgram(program_);
     glUniform1i(glGetUniformLocation(program_, "picture"), 0);
     glUniform1i(glGetUniformLocation(program_, "mask"), 1);
@@ -185,7 +246,8 @@ class Setup {
     const Pixels size = plain ? Pixels{1, 1} : Pixels(glm::round(glm::vec2(screen) * layers.texels_per_pixel));
     const bool levels = layers.filter == Filter::Levels;
     texture_ = MakeTexture(
-        size, plain ? std::vector<std::uint32_t>{0xFFFFFFFF} : ArtTexels(size, layers.source == Source::Field), levels);
+        size, plain ? std::vector<std::uint32_t>{0xFFFFFFFF} : ArtTexels(size, layers.source == Source::Field), levels,
+        layers.order);
     sampler_ = layers.filter == Filter::Nearest ? MakeSampler(GL_NEAREST, GL_NEAREST)
                : levels                         ? MakeSampler(GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR)
                                                 : MakeSampler(GL_LINEAR, GL_LINEAR);
@@ -273,7 +335,33 @@ class Setup {
 
 struct Taken {
   double processor = 0, clock = 0;
+  /// What the last frame left in the window, red first.
+  std::vector<std::uint8_t> picture;
 };
+
+/// The largest difference of a channel between two pictures of the window, where it is, and how many channels
+/// differ at all and by more than one level.
+std::string Difference(const std::vector<std::uint8_t>& picture, const std::vector<std::uint8_t>& engines,
+                       Pixels screen) {
+  int largest = 0;
+  std::size_t at = 0, differing = 0, beyond_one = 0;
+  for (std::size_t i = 0; i < picture.size(); ++i) {
+    const int difference = std::abs(picture[i] - engines[i]);
+    differing += difference > 0;
+    beyond_one += difference > 1;
+    if (difference > largest) largest = difference, at = i;
+  }
+  if (largest == 0) return "the same";
+  const auto pixel = static_cast<int>(at / 4);
+  // As a share, or as a count where there are few.
+  const auto share = [&](std::size_t channels) {
+    const double percent = 100.0 * static_cast<double>(channels) / static_cast<double>(picture.size());
+    return percent >= 0.05 ? fmt::format("{:.1f}% of channels", percent) : fmt::format("{} channels", channels);
+  };
+  constexpr std::string_view kChannels[] = {"red", "green", "blue", "alpha"};
+  return fmt::format("{} levels at most ({} at {},{} from the bottom left); {} differ, {} by more than 1", largest,
+                     kChannels[at % 4], pixel % screen.x, pixel / screen.x, share(differing), share(beyond_one));
+}
 
 Taken Measure(const Layers& layers, Pixels screen) {
   const Setup setup(layers, screen);
@@ -287,34 +375,51 @@ Taken Measure(const Layers& layers, Pixels screen) {
     processor.push_back(Milliseconds(CLOCK_PROCESS_CPUTIME_ID) - processor_start);
     clock.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
-  return {MedianOf(processor), MedianOf(clock)};
+  std::vector<std::uint8_t> picture(static_cast<std::size_t>(screen.x) * static_cast<std::size_t>(screen.y) * 4);
+  glReadPixels(0, 0, screen.x, screen.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.data());
+  return {MedianOf(processor), MedianOf(clock), std::move(picture)};
 }
 
 }  // namespace
 
-void PixelCosts(Pixels screen) {
+void PixelCosts(Pixels screen, bool seen) {
   // One rasteriser thread, unless the environment says otherwise; set before the drawing context is made.
   setenv("LP_NUM_THREADS", "1", 0);
   const engine::App app({.content_dirs = engine::content::TestDirs(),
                          .data_dir = std::filesystem::temp_directory_path() / "nubba-benchmarks",
                          .screen_size = screen},
                         engine::RegisterEngine);
-  const engine::Window window("Benchmark", engine::WindowMode::Offscreen);
+  const engine::Window window("Benchmark", seen ? engine::WindowMode::Resizable : engine::WindowMode::Offscreen);
   const double pixels = static_cast<double>(screen.x) * screen.y;
   fmt::print(
-      "Full-screen layers of one drawing program at {}x{}, drawn by {} on {} rasteriser thread(s) (LP_NUM_THREADS).\n"
-      "Frame: the median processor time of the whole process for a frame that clears and draws the layers, and by\n"
-      "the clock. Per screen: the frame's processor time less that of the clear alone, for each layer.\n",
-      screen.x, screen.y, reinterpret_cast<const char*>(glGetString(GL_RENDERER)), std::getenv("LP_NUM_THREADS"));
-  fmt::print("{:<36}{:>7}{:>11}{:>11}{:>15}{:>13}\n", "layers", "count", "frame cpu", "clock", "ms per screen",
-             "ns per pixel");
+      "Full-screen layers of one drawing program at {}x{} in {}, drawn by {} on {} rasteriser thread(s)\n"
+      "(LP_NUM_THREADS). Frame: the median processor time of the whole process for a frame that clears and draws the\n"
+      "layers, and by the clock. Per screen: the frame's processor time less that of the clear alone, for each layer.\n"
+      "The last cases, in other forms, are measured beside the same drawn by the engine's programs (engine's), and\n"
+      "their pictures compared.\n",
+      screen.x, screen.y, seen ? "a window" : "an unseen window",
+      reinterpret_cast<const char*>(glGetString(GL_RENDERER)), std::getenv("LP_NUM_THREADS"));
+  fmt::print("{:<40}{:>6}{:>10}{:>10}{:>14}{:>13}{:>10}  {}\n", "layers", "count", "frame cpu", "clock",
+             "ms per screen", "ns per pixel", "engine's", "picture against the engine's");
   double clear = 0;
+  const auto per_screen = [&](const Layers& layers, const Taken& taken) {
+    return layers.count > 0 ? (taken.processor - clear) / layers.count : taken.processor;
+  };
   for (const Layers& layers : kLayers) {
     const Taken taken = Measure(layers, screen);
     if (layers.source == Source::None) clear = taken.processor;
-    const double per_screen = layers.count > 0 ? (taken.processor - clear) / layers.count : taken.processor;
-    fmt::print("{:<36}{:>7}{:>11.2f}{:>11.2f}{:>15.2f}{:>13.2f}\n", layers.name, layers.count, taken.processor,
-               taken.clock, per_screen, per_screen * 1e6 / pixels);
+    std::string engines, against;
+    if (layers.form != Form::Engine || layers.order != Order::Rgba) {
+      Layers engine_way = layers;
+      engine_way.order = Order::Rgba;
+      engine_way.form = Form::Engine;
+      const Taken reference = Measure(engine_way, screen);
+      engines = fmt::format("{:.2f}", per_screen(engine_way, reference));
+      against = Difference(taken.picture, reference.picture, screen);
+    }
+    fmt::print("{:<40}{:>6}{:>10.2f}{:>10.2f}{:>14.2f}{:>13.2f}{:>10}  {}\n", layers.name, layers.count,
+               taken.processor, taken.clock, per_screen(layers, taken), per_screen(layers, taken) * 1e6 / pixels,
+               engines, against);
   }
 }
 
