@@ -67,8 +67,9 @@ constexpr T Clamp(T value, std::type_identity_t<T> low, std::type_identity_t<T> 
 
 constexpr float Clamp01(float value) { return Clamp(value, 0, 1); }
 
-/// `value` + `step`, held within the range of int: a counter that stops at the top rather than wrapping round.
-constexpr int AddClamped(int value, int step) {
+/// `value` + `step`, held within the range of int: a counter that stops at the top rather than wrapping round. `step`
+/// is wider than int so that any int can be taken away: `AddClamped(value, -std::int64_t{taken})`.
+constexpr int AddClamped(int value, std::int64_t step) {
   using Limits = std::numeric_limits<int>;
   return static_cast<int>(Clamp(std::int64_t{value} + step, Limits::min(), Limits::max()));
 }

@@ -39,11 +39,7 @@ void MoneyManager::MoneyInit() {
   moneyPanel->SetMoney(haveMoney);
 }
 
-void MoneyManager::TakeMoneyOut(int money) {
-  // In 64 bits, where even the most negative price can be negated.
-  const std::int64_t left = std::int64_t{haveMoney} - money;
-  SetAmount(static_cast<int>(Clamp(left, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
-}
+void MoneyManager::TakeMoneyOut(int money) { SetAmount(AddClamped(haveMoney, -std::int64_t{money})); }
 
 void MoneyManager::SetAmount(int money) {
   haveMoney = money;
