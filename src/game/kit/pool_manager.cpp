@@ -7,6 +7,13 @@
 
 using namespace engine;
 
+namespace {
+
+/// The scene's manager as found when asked for before it woke, so that the scene is searched once, not at every call.
+PerRun<Ref<PoolManager>> early_manager;
+
+}  // namespace
+
 void Pool::Describe(Fields<Pool>& fields) {
   fields.Required("name", &Pool::name);
   fields.Required("pooledObject", &Pool::pooledObject);
@@ -37,9 +44,10 @@ void PoolManager::Init() {
 
 PoolManager& PoolManager::Current() {
   if (instance) return *instance;
-  PoolManager& early = *FindFirst<PoolManager>();
-  early.Init();
-  return early;
+  Ref<PoolManager>& early = *early_manager;
+  if (!early) early = FindFirst<PoolManager>();
+  early->Init();
+  return *early;
 }
 
 std::shared_ptr<Pool> PoolManager::GetPoolByName(std::string_view poolName) {
