@@ -5,6 +5,23 @@
 #include <type_traits>
 #include <utility>
 
+// Where the program's aligned blocks of a large page and more are large rooms (see `memory.cpp`): with the GNU C
+// library, and not under the sanitizers, which keep every block themselves to watch it.
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__) && \
+    !defined(__SANITIZE_HWADDRESS__)
+#if defined(__has_feature)
+#if !__has_feature(address_sanitizer) && !__has_feature(thread_sanitizer) && !__has_feature(memory_sanitizer) && \
+    !__has_feature(hwaddress_sanitizer)
+#define ENGINE_ALIGNED_BLOCKS_IN_LARGE_ROOMS 1
+#endif
+#else
+#define ENGINE_ALIGNED_BLOCKS_IN_LARGE_ROOMS 1
+#endif
+#endif
+#ifndef ENGINE_ALIGNED_BLOCKS_IN_LARGE_ROOMS
+#define ENGINE_ALIGNED_BLOCKS_IN_LARGE_ROOMS 0
+#endif
+
 namespace engine {
 
 /// Call first in `main`, before any other thread starts: the one place where the C library's allocator is set up
@@ -16,12 +33,12 @@ void TuneAllocator();
 
 namespace memory {
 
-/// Room for `bytes`, all zero. Room of a large page or more comes straight from the system, starts on a large page,
-/// and is backed by large pages as far as it fills them whole, so that filling it costs one page fault for each 2 MiB
-/// instead of one for each 4 KiB. Throws `std::bad_alloc` where there is none.
+/// Room for `bytes`, all zero. Room of a large page or more is a large room: it comes straight from the system,
+/// starts on a large page, and is backed by large pages as far as it fills them whole, so that filling it costs one
+/// page fault for each 2 MiB instead of one for each 4 KiB. Throws `std::bad_alloc` where there is none.
 void* TakeRoom(std::size_t bytes);
-/// `bytes` as given to `TakeRoom`.
-void GiveBack(void* room, std::size_t bytes);
+/// Room that `TakeRoom` gave.
+void GiveBack(void* room);
 
 }  // namespace memory
 
@@ -43,7 +60,7 @@ class LargeBlock {
     return *this;
   }
   ~LargeBlock() {
-    if (values_) memory::GiveBack(values_, count_ * sizeof(T));
+    if (values_) memory::GiveBack(values_);
   }
 
   T* data() { return values_; }

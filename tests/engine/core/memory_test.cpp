@@ -1,9 +1,18 @@
 #include "engine/core/memory.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -30,6 +39,164 @@ TEST(LargeBlock, IsZeroAndWholeAtEverySize) {
     EXPECT_EQ(block[block.size() - 1], 2u);
   }
   EXPECT_EQ(LargeBlock<std::uint32_t>(0).data(), nullptr);
+}
+
+bool OnLargePage(const void* block) { return reinterpret_cast<std::uintptr_t>(block) % kLargePage == 0; }
+
+bool Holds(const void* block, std::size_t bytes, unsigned char value) {
+  const auto* bytes_of = static_cast<const unsigned char*>(block);
+  return std::all_of(bytes_of, bytes_of + bytes, [value](unsigned char byte) { return byte == value; });
+}
+
+// A large room is fresh from the system; the sanitizers fill a new block with a pattern of their own.
+bool IsFresh(const void* block, std::size_t bytes) {
+  return !ENGINE_ALIGNED_BLOCKS_IN_LARGE_ROOMS || Holds(block, bytes, 0);
+}
+
+// Aligned blocks of a large page and more, as the software driver takes its textures, are large rooms where the build
+// makes them so, and whatever serves them, every way of taking and giving back a block agrees on them: each is
+// fresh, usable to its end, keeps what it holds as it is moved to another size, and is given back by `free`.
+TEST(AlignedBlocks, LargeOnesAreRoomsThatFreeAndReallocKnow) {
+  for (const std::size_t alignment : {std::size_t{16}, std::size_t{64}, std::size_t{4096}, kLargePage}) {
+    for (const std::size_t bytes : {kLargePage, kLargePage * 2 + 4096 + 48, kLargePage * 9 + 571392}) {
+      void* block = nullptr;
+      ASSERT_EQ(posix_memalign(&block, alignment, bytes), 0);
+      ASSERT_NE(block, nullptr);
+      EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % alignment, 0u);
+      if (ENGINE_ALIGNED_BLOCKS_IN_LARGE_ROOMS) {
+        EXPECT_TRUE(OnLargePage(block)) << alignment << " " << bytes;
+      }
+      EXPECT_TRUE(IsFresh(block, bytes)) << bytes;
+      EXPECT_GE(malloc_usable_size(block), bytes);
+      std::memset(block, 7, bytes);
+
+      block = realloc(block, bytes * 2);
+      ASSERT_NE(block, nullptr);
+      EXPECT_TRUE(Holds(block, bytes, 7)) << "grown, " << bytes;
+      std::memset(static_cast<char*>(block) + bytes, 7, bytes);
+      block = realloc(block, 1000);  // a block of the heap now
+      ASSERT_NE(block, nullptr);
+      EXPECT_TRUE(Holds(block, 1000, 7)) << "shrunk, " << bytes;
+      EXPECT_GE(malloc_usable_size(block), 1000u);
+      free(block);
+    }
+  }
+
+  // Other ways to ask for one; a room's slot serves again once given back, at another size.
+  void* by_aligned_alloc = aligned_alloc(64, kLargePage * 3);
+  void* by_memalign = memalign(64, kLargePage * 3);
+  ASSERT_NE(by_aligned_alloc, nullptr);
+  ASSERT_NE(by_memalign, nullptr);
+  EXPECT_TRUE(IsFresh(by_aligned_alloc, kLargePage * 3));
+  EXPECT_TRUE(IsFresh(by_memalign, kLargePage * 3));
+  free(by_aligned_alloc);
+  void* again = aligned_alloc(64, kLargePage * 2);
+  ASSERT_NE(again, nullptr);
+  EXPECT_TRUE(IsFresh(again, kLargePage * 2)) << "a room given back comes again zero";
+  free(again);
+  free(by_memalign);
+  EXPECT_EQ(realloc(aligned_alloc(64, kLargePage), 0), nullptr);
+
+  // The C library's own blocks are untouched by it: small aligned ones, odd alignments, and alignments beyond one.
+  void* small = nullptr;
+  ASSERT_EQ(posix_memalign(&small, 64, kLargePage - 4096), 0);
+  void* wide = nullptr;
+  ASSERT_EQ(posix_memalign(&wide, kLargePage * 2, kLargePage), 0);
+  EXPECT_EQ(reinterpret_cast<std::uintptr_t>(wide) % (kLargePage * 2), 0u);
+  if (ENGINE_ALIGNED_BLOCKS_IN_LARGE_ROOMS) {  // the sanitizers stop the program at an alignment that is none
+    void* odd = nullptr;
+    EXPECT_EQ(posix_memalign(&odd, 24, kLargePage), EINVAL);
+  }
+  free(small);
+  free(wide);
+}
+
+// Rooms taken on some threads and given back on others, while yet others take and give their own: no two rooms ever
+// overlap (each holds the mark of the thread that filled it until it is given back), and none is lost.
+TEST(AlignedBlocks, RoomsPassBetweenThreads) {
+  constexpr int kThreads = 6;
+  constexpr int kRounds = 60;
+  std::mutex lock;
+  std::vector<std::pair<void*, std::size_t>> handed;
+  std::atomic<int> wrong{0};
+  std::vector<std::thread> threads;
+  for (int thread = 0; thread < kThreads; ++thread) {
+    threads.emplace_back([&, thread] {
+      const auto mark = static_cast<unsigned char>(thread + 1);
+      for (int round = 0; round < kRounds; ++round) {
+        const std::size_t bytes = kLargePage * (1 + (round + thread) % 4) + 4096 * (round % 3);
+        void* block = nullptr;
+        if (posix_memalign(&block, 64, bytes) != 0) {
+          ++wrong;
+          continue;
+        }
+        if (!IsFresh(block, bytes)) ++wrong;
+        std::memset(block, mark, bytes);
+        std::pair<void*, std::size_t> theirs{nullptr, 0};
+        {
+          const std::lock_guard<std::mutex> guard(lock);
+          handed.emplace_back(block, bytes);
+          if (handed.size() > 8) {
+            theirs = handed.front();
+            handed.erase(handed.begin());
+          }
+        }
+        if (theirs.first) {
+          const auto* first = static_cast<const unsigned char*>(theirs.first);
+          if (!Holds(theirs.first, theirs.second, first[0])) ++wrong;
+          if (round % 2) {
+            free(theirs.first);
+          } else {
+            free(realloc(theirs.first, theirs.second + kLargePage));
+          }
+        }
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(wrong.load(), 0);
+  for (const auto& [block, bytes] : handed) {
+    EXPECT_TRUE(Holds(block, bytes, static_cast<const unsigned char*>(block)[0]));
+    free(block);
+  }
+}
+
+// A child forked while other threads take and give rooms finds the rooms it inherited whole, and takes and gives its
+// own. (The rooms' lock is left to the child free; a fork that falls while another thread holds it is rare here.)
+TEST(AlignedBlocks, AForkedChildTakesRoom) {
+  std::atomic<bool> done{false};
+  std::vector<std::thread> busy;
+  for (int thread = 0; thread < 4; ++thread) {
+    busy.emplace_back([&done, thread] {
+      std::atomic<void*> block;  // left untouched, so that the lock is held as much of the time as can be
+      while (!done) {
+        block = aligned_alloc(64, kLargePage * static_cast<std::size_t>(1 + thread));
+        free(block.load());
+      }
+    });
+  }
+  void* inherited = aligned_alloc(64, kLargePage * 3);
+  ASSERT_NE(inherited, nullptr);
+  std::memset(inherited, 5, kLargePage * 3);
+  for (int child = 0; child < 50; ++child) {
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      alarm(10);  // a lock left held would hang it
+      void* block = aligned_alloc(64, kLargePage * 2);
+      const bool whole = block && IsFresh(block, kLargePage * 2) && Holds(inherited, kLargePage * 3, 5);
+      free(block);
+      free(inherited);
+      _exit(whole ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child " << child << ", status " << status;
+  }
+  done = true;
+  for (std::thread& thread : busy) thread.join();
+  EXPECT_TRUE(Holds(inherited, kLargePage * 3, 5)) << "the children's writes and frees stay their own";
+  free(inherited);
 }
 
 }  // namespace
