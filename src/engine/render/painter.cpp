@@ -126,10 +126,12 @@ void Painter::DrawPicture(const Picture& picture, const Box& box, Color color) {
   }
 
   const bool hides = Premultiply(color) >> 24 == 255 && !state.mask;
-  if (picture.IsOpaque() && hides) {
+  // Plain colour is opaque wherever its colour is. Blended, it costs next to nothing and shares the call of the
+  // colour around it.
+  if ((!picture || picture.IsOpaque()) && hides) {
     const Box view{{0, 0}, size_};
     const Box covered = StagedBounds().Common(state.clip);
-    if (covered.HasArea() && covered.Area() >= kBackdropShare * view.Area()) state.shading = Shading::Opaque;
+    if (picture && covered.HasArea() && covered.Area() >= kBackdropShare * view.Area()) state.shading = Shading::Opaque;
     if (covered == view && IsUpright()) BeginView(world_to_clip_, Pixels(size_));  // it hides all that came before
   }
   // Drawn whole, it costs what was found above.

@@ -162,6 +162,16 @@ TEST_F(Drawing, ClearPartsAndWhatABackdropHidesAreNotPainted) {
   EXPECT_TRUE(Shows({{{0, 0}, {0.5, 1, 0.5, 1}}}));
 }
 
+TEST_F(Drawing, OpaquePlainColourOverTheWholeViewHidesAllThatCameBefore) {
+  Show(R"({name: Backdrop, scale: 3, with: {Sprite: {picture: render/shapes#coarse}}},
+          {name: Curtain, with: {Sprite: {fill: Plain, size: 5, color: "#FF0000", order: 1}}})");
+  EXPECT_TRUE(Shows({{{0, 0}, kRed}, {{1.9, 1.9}, kRed}}));
+  EXPECT_LT(LastDrawStatistics().overdraw, 1.05f);
+  SpriteOf("Curtain")->color.a = 0.5f;
+  EXPECT_TRUE(Shows({{{0, 0}, {0.5, 0.5, 0, 1}}}));
+  EXPECT_GT(LastDrawStatistics().overdraw, 1.95f);
+}
+
 TEST_F(Drawing, MasksFollowTheirObject) {
   Show(R"({name: Mask, scale: 2, with: {SpriteMask: {picture: render/shapes#disc}}},
           {name: In, with: {Sprite: {fill: Plain, size: 4, color: "#FF0000", masked: Inside}}},
