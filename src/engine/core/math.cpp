@@ -7,6 +7,8 @@ constexpr int kTop = std::numeric_limits<int>::max(), kBottom = std::numeric_lim
 static_assert(AddClamped(kTop, 1) == kTop && AddClamped(kBottom, -1) == kBottom && AddClamped(kTop, kBottom) == -1);
 static_assert(AddClamped(5, -2) == 3 && AddClamped(-5, kTop) == kTop - 5);
 static_assert(AddClamped(0, -std::int64_t{kBottom}) == kTop && AddClamped(-2, -std::int64_t{kBottom}) == kTop - 1);
+static_assert(AddClamped(kBottom, std::numeric_limits<std::int64_t>::max()) == kTop &&
+              AddClamped(kTop, std::numeric_limits<std::int64_t>::min()) == kBottom);
 static_assert(TruncatedClamped(-2.7) == -2 && TruncatedClamped(2.7) == 2 && TruncatedClamped(1e300) == kTop);
 static_assert(TruncatedClamped(-1e300) == kBottom && TruncatedClamped(std::numeric_limits<double>::quiet_NaN()) == 0);
 

@@ -71,7 +71,9 @@ constexpr float Clamp01(float value) { return Clamp(value, 0, 1); }
 /// is wider than int so that any int can be taken away: `AddClamped(value, -std::int64_t{taken})`.
 constexpr int AddClamped(int value, std::int64_t step) {
   using Limits = std::numeric_limits<int>;
-  return static_cast<int>(Clamp(std::int64_t{value} + step, Limits::min(), Limits::max()));
+  // Any step beyond 2^32 either way gives the answer that 2^32 gives, and a sum of that size cannot overflow.
+  constexpr std::int64_t kReach = std::int64_t{1} << 32;
+  return static_cast<int>(Clamp(std::int64_t{value} + Clamp(step, -kReach, kReach), Limits::min(), Limits::max()));
 }
 
 /// Truncated toward zero like a cast, and held within the range of int, where the cast is undefined.

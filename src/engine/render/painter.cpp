@@ -134,7 +134,8 @@ void Painter::DrawPicture(const Picture& picture, const Box& box, Color color) {
     if (picture && covered.HasArea() && covered.Area() >= kBackdropShare * view.Area()) state.shading = Shading::Opaque;
     if (covered == view && IsUpright()) BeginView(world_to_clip_, Pixels(size_));  // it hides all that came before
   }
-  // Drawn whole, it costs what was found above.
+  // Drawn whole, it costs what was found above, as long as nothing since has changed what is staged, the texture, the
+  // clip or a shading that the cost depends on.
   Submit(state, shrunken, patched ? std::nullopt : std::optional(whole));
   if (!patched || picture.SolidPatches().empty()) return;
 
