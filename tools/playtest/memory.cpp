@@ -7,6 +7,8 @@
 #include <fstream>
 #include <string>
 
+#include "engine/core/memory.h"
+
 #if defined(__SANITIZE_ADDRESS__)
 // The address sanitizer's runtime answers this; not every compiler ships its header.
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
@@ -36,7 +38,7 @@ float HeapInUse() {
   return static_cast<float>(__sanitizer_get_current_allocated_bytes()) / kMiB;
 #else
   const struct mallinfo2 info = mallinfo2();
-  return static_cast<float>(info.uordblks + info.hblkhd) / kMiB;
+  return static_cast<float>(info.uordblks + info.hblkhd + engine::memory::HeldInLargeRooms()) / kMiB;
 #endif
 }
 

@@ -24,8 +24,9 @@ constexpr int kFreeKeptAtTheTop = 4 << 20;
 /// Of the kernel's transparent large pages on x86-64 and on ARM with pages of 4 KiB.
 constexpr std::size_t kLargePage = std::size_t{2} << 20;
 constexpr std::size_t kPage = 4096;
-/// Addresses only: 4096 rooms' first large pages, of which a run's busiest moment holds about a hundred.
-constexpr std::size_t kSlots = 4096;
+/// Addresses only: 4096 rooms' first large pages, of which a run's busiest moment holds about a hundred; where
+/// addresses have 32 bits, 256 of them (512 MiB), which still fits.
+constexpr std::size_t kSlots = sizeof(void*) >= 8 ? 4096 : 256;
 constexpr std::size_t kStretch = kSlots * kLargePage;
 
 std::uintptr_t RoundUp(std::uintptr_t value, std::size_t step) { return (value + step - 1) / step * step; }
@@ -41,6 +42,8 @@ struct LargeRooms {
   std::uint64_t taken[kSlots / 64] = {};
   /// A room's length in pages, at its first slot; 0 once it is given back.
   std::uint32_t pages[kSlots] = {};
+  /// What the rooms given and not yet given back hold, for the heap's figures.
+  std::atomic<std::size_t> held{0};
 };
 constinit LargeRooms rooms;  // allow(static): the one allocator of large rooms, shared by all threads and all runs
 
@@ -105,6 +108,7 @@ void* TakeLargeRoom(std::size_t bytes) {
   if (first < kSlots) {
     Mark(first, slots, true);
     rooms.pages[first] = static_cast<std::uint32_t>(length / kPage);
+    rooms.held.fetch_add(length, std::memory_order_relaxed);
   }
   pthread_mutex_unlock(&rooms.lock);
   if (first == kSlots) return nullptr;
@@ -113,6 +117,7 @@ void* TakeLargeRoom(std::size_t bytes) {
   if (mmap(room, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0) == MAP_FAILED) {
     pthread_mutex_lock(&rooms.lock);
     rooms.pages[first] = 0;
+    rooms.held.fetch_sub(length, std::memory_order_relaxed);
     Mark(first, slots, false);
     pthread_mutex_unlock(&rooms.lock);
     return nullptr;
@@ -134,6 +139,7 @@ void GiveLargeRoom(void* room) {
   pthread_mutex_lock(&rooms.lock);
   const std::size_t length = std::size_t{rooms.pages[first]} * kPage;
   rooms.pages[first] = 0;
+  rooms.held.fetch_sub(length, std::memory_order_relaxed);
   pthread_mutex_unlock(&rooms.lock);
   if (length == 0) abort();
   // Mapped again without access, the room's memory goes back to the system at once, and a use after this faults.
@@ -170,6 +176,8 @@ void GiveBack(void* room) {
   if (IsLargeRoom(room)) return GiveLargeRoom(room);
   std::free(room);
 }
+
+std::size_t HeldInLargeRooms() { return rooms.held.load(std::memory_order_relaxed); }
 
 }  // namespace memory
 }  // namespace engine

@@ -39,6 +39,9 @@ namespace memory {
 void* TakeRoom(std::size_t bytes);
 /// Room that `TakeRoom` gave.
 void GiveBack(void* room);
+/// Bytes that large rooms hold now, those that the software driver's textures take included: the C library's own
+/// figures of its heap do not count them.
+std::size_t HeldInLargeRooms();
 
 }  // namespace memory
 

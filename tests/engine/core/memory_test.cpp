@@ -41,6 +41,19 @@ TEST(LargeBlock, IsZeroAndWholeAtEverySize) {
   EXPECT_EQ(LargeBlock<std::uint32_t>(0).data(), nullptr);
 }
 
+// The C library's figures of its heap do not see large rooms, so the rooms count what they hold themselves: the
+// monkey's check that the heap stays level would otherwise miss the textures and pages held in them.
+TEST(LargeBlock, LargeRoomsCountWhatTheyHold) {
+  const std::size_t before = memory::HeldInLargeRooms();
+  {
+    const LargeBlock<std::uint32_t> small(1024);
+    EXPECT_EQ(memory::HeldInLargeRooms(), before);
+    const LargeBlock<std::uint32_t> large((kLargePage * 2 + 4096 + 4) / 4);
+    EXPECT_EQ(memory::HeldInLargeRooms(), before + kLargePage * 2 + 2 * 4096);
+  }
+  EXPECT_EQ(memory::HeldInLargeRooms(), before);
+}
+
 bool OnLargePage(const void* block) { return reinterpret_cast<std::uintptr_t>(block) % kLargePage == 0; }
 
 bool Holds(const void* block, std::size_t bytes, unsigned char value) {
