@@ -12,6 +12,12 @@
 #include <cstring>
 #include <new>
 
+#if ENGINE_ALIGNED_BLOCKS_IN_LARGE_ROOMS
+#if __has_include(<valgrind/valgrind.h>)
+#include <valgrind/valgrind.h>
+#endif
+#endif
+
 namespace engine {
 namespace {
 
@@ -151,6 +157,9 @@ void GiveLargeRoom(void* room) {
   errno = error;
 }
 
+/// Whether large rooms are made: only where the C library's own allocator serves the program (see below).
+bool RoomsServed();
+
 }  // namespace
 
 void TuneAllocator() {
@@ -164,7 +173,7 @@ void TuneAllocator() {
 namespace memory {
 
 void* TakeRoom(std::size_t bytes) {
-  if (bytes >= kLargePage) {
+  if (bytes >= kLargePage && RoomsServed()) {
     if (void* room = TakeLargeRoom(bytes)) return room;
   }
   void* room = std::calloc(bytes, 1);
@@ -178,66 +187,172 @@ void GiveBack(void* room) {
 }
 
 std::size_t HeldInLargeRooms() { return rooms.held.load(std::memory_order_relaxed); }
+bool MakesLargeRooms() { return RoomsServed(); }
 
 }  // namespace memory
 }  // namespace engine
 
-#if ENGINE_ALIGNED_BLOCKS_IN_LARGE_ROOMS
+#if !ENGINE_ALIGNED_BLOCKS_IN_LARGE_ROOMS
+// The sanitizers put their own allocator in front, which must see every block to watch it.
+namespace engine {
+namespace {
+bool RoomsServed() { return false; }
+}  // namespace
+}  // namespace engine
+#else
 // The program's own aligned allocation, which the software driver's textures come from: it takes each with
 // `posix_memalign` and clears it, and the fresh pages that clearing touches were most of what a scene's load cost.
-// An aligned block of a large page or more is a large room; everything else, and every block that is not a large
-// room, is the C library's (or that of an allocator put in its place, which take the same names). The executable's
-// definitions take the place of the C library's for every library that it loads.
-
-extern "C" {
-void* __libc_malloc(std::size_t bytes);
-void* __libc_memalign(std::size_t alignment, std::size_t bytes);
-void* __libc_realloc(void* block, std::size_t bytes);
-void __libc_free(void* block);
-}
+// An aligned block of a large page or more is a large room; every other block goes to the next definition of the
+// same function in the order that the dynamic linker looks them up in (`RTLD_NEXT`), which is the C library's, or that
+// of whatever stands in front of it: a preloaded profiler, a checker, another allocator. The executable's definitions
+// take the place of the C library's for every library that it loads.
+//
+// Where anything but the C library's own allocator stands in front, no large room is made at all, so that the tool
+// or the other allocator sees every block, and `free` and `realloc` only pass blocks on. Under valgrind too: it keeps
+// the C library's functions' addresses and runs its own at them, so it is asked (`RUNNING_ON_VALGRIND`) where its
+// header is there to ask with.
 
 namespace {
+
+using Free = void (*)(void*);
+using Realloc = void* (*)(void*, std::size_t);
+using PosixMemalign = int (*)(void**, std::size_t, std::size_t);
+using AlignedAlloc = void* (*)(std::size_t, std::size_t);
+using UsableSize = std::size_t (*)(void*);
+
+/// The next definitions, found once. Every thread that comes to them before they are known finds them itself (all find
+/// the same) rather than wait for another, which may itself be waiting for this one's lock in the dynamic linker.
+struct NextAllocator {
+  std::atomic<bool> known{false};
+  std::atomic<bool> rooms{false};
+  std::atomic<Free> free{nullptr};
+  std::atomic<Realloc> realloc{nullptr};
+  std::atomic<PosixMemalign> posix_memalign{nullptr};
+  std::atomic<AlignedAlloc> aligned_alloc{nullptr};
+  std::atomic<AlignedAlloc> memalign{nullptr};
+  std::atomic<UsableSize> malloc_usable_size{nullptr};
+};
+constinit NextAllocator next;  // allow(static): the program's one allocator; shared by all threads, from the first call
+/// Set while this thread looks them up: the dynamic linker's own allocations then must not look them up again.
+constinit thread_local bool finding = false;  // allow(static): each thread's guard against finding them within itself
+
+template <class Function>
+Function Find(const char* name) {
+  void* found = dlsym(RTLD_NEXT, name);
+  if (!found) abort();  // no C library lacks them
+  return reinterpret_cast<Function>(found);
+}
+
+/// Whether the C library's allocator serves the program: its own functions are the next ones, and its `malloc` and
+/// `calloc` the ones that all call. Asked of the dynamic linker by `dlsym` and `dladdr` alone, which take no block and
+/// which no tool puts itself in front of (a profiler's `dlopen` may wait on its own start, which this runs within).
+bool ServedByTheCLibrary() {
+#if __has_include(<valgrind/valgrind.h>)
+  if (RUNNING_ON_VALGRIND) return false;
+#endif
+  Dl_info library{};
+  void* probe = dlsym(RTLD_NEXT, "gnu_get_libc_version");
+  if (!probe || !dladdr(probe, &library)) return false;
+  for (const char* name :
+       {"malloc", "calloc", "free", "realloc", "posix_memalign", "aligned_alloc", "memalign", "malloc_usable_size"}) {
+    Dl_info info{};
+    void* found = dlsym(RTLD_NEXT, name);
+    if (!found || !dladdr(found, &info) || info.dli_fbase != library.dli_fbase) return false;
+  }
+  return true;
+}
+
+/// Whether the next definitions are known; false only within their lookup on this thread.
+bool Known() {
+  if (next.known.load(std::memory_order_acquire)) return true;
+  if (finding) return false;
+  finding = true;
+  const int error = errno;
+  next.free.store(Find<Free>("free"), std::memory_order_relaxed);
+  next.realloc.store(Find<Realloc>("realloc"), std::memory_order_relaxed);
+  next.posix_memalign.store(Find<PosixMemalign>("posix_memalign"), std::memory_order_relaxed);
+  next.aligned_alloc.store(Find<AlignedAlloc>("aligned_alloc"), std::memory_order_relaxed);
+  next.memalign.store(Find<AlignedAlloc>("memalign"), std::memory_order_relaxed);
+  next.malloc_usable_size.store(Find<UsableSize>("malloc_usable_size"), std::memory_order_relaxed);
+  next.rooms.store(ServedByTheCLibrary(), std::memory_order_relaxed);
+  next.known.store(true, std::memory_order_release);
+  finding = false;
+  errno = error;
+  return true;
+}
+
+/// Looked up before `main`, while the program has one thread; whatever frees earlier looks them up itself.
+[[gnu::constructor]] void KnowTheNextAllocator() { Known(); }
 
 bool IsAlignment(std::size_t alignment) {
   return alignment != 0 && (alignment & (alignment - 1)) == 0 && alignment % sizeof(void*) == 0;
 }
 
-void* Aligned(std::size_t alignment, std::size_t bytes) {
-  if (bytes >= engine::kLargePage && alignment <= engine::kLargePage && IsAlignment(alignment)) {
-    if (void* room = engine::TakeLargeRoom(bytes)) return room;
-  }
-  return __libc_memalign(alignment, bytes);
+// While the next definitions are looked up, this thread takes no aligned block and moves none: the dynamic linker
+// asks for neither.
+void* NoneMeanwhile() {
+  errno = ENOMEM;
+  return nullptr;
+}
+
+}  // namespace
+
+namespace engine {
+namespace {
+bool RoomsServed() { return Known() && next.rooms.load(std::memory_order_relaxed); }
+}  // namespace
+}  // namespace engine
+
+namespace {
+
+/// A large room for an aligned block of a large page or more, where they are made; else null.
+void* Room(std::size_t alignment, std::size_t bytes) {
+  if (bytes < engine::kLargePage || alignment > engine::kLargePage || !IsAlignment(alignment)) return nullptr;
+  if (!engine::RoomsServed()) return nullptr;
+  const int error = errno;
+  void* room = engine::TakeLargeRoom(bytes);
+  errno = error;
+  return room;
 }
 
 }  // namespace
 
 extern "C" int posix_memalign(void** block, std::size_t alignment, std::size_t bytes) noexcept {
-  if (!IsAlignment(alignment)) return EINVAL;
-  const int error = errno;
-  void* taken = Aligned(alignment, bytes);
-  if (!taken) return ENOMEM;
-  errno = error;
-  *block = taken;
-  return 0;
+  if (void* room = Room(alignment, bytes)) {
+    *block = room;
+    return 0;
+  }
+  return Known() ? next.posix_memalign.load(std::memory_order_relaxed)(block, alignment, bytes) : ENOMEM;
 }
 
-extern "C" void* aligned_alloc(std::size_t alignment, std::size_t bytes) noexcept { return Aligned(alignment, bytes); }
+extern "C" void* aligned_alloc(std::size_t alignment, std::size_t bytes) noexcept {
+  if (void* room = Room(alignment, bytes)) return room;
+  return Known() ? next.aligned_alloc.load(std::memory_order_relaxed)(alignment, bytes) : NoneMeanwhile();
+}
 
-extern "C" void* memalign(std::size_t alignment, std::size_t bytes) noexcept { return Aligned(alignment, bytes); }
+extern "C" void* memalign(std::size_t alignment, std::size_t bytes) noexcept {
+  if (void* room = Room(alignment, bytes)) return room;
+  return Known() ? next.memalign.load(std::memory_order_relaxed)(alignment, bytes) : NoneMeanwhile();
+}
 
 extern "C" void free(void* block) noexcept {
   if (engine::IsLargeRoom(block)) return engine::GiveLargeRoom(block);
-  __libc_free(block);
+  // A block freed while they are looked up is left alone: when the dynamic linker frees its last error message and so
+  // comes here first, the lookup frees the same message again before that first free goes on to it.
+  if (Known()) next.free.load(std::memory_order_relaxed)(block);
 }
 
 extern "C" void* realloc(void* block, std::size_t bytes) noexcept {
-  if (!engine::IsLargeRoom(block)) return __libc_realloc(block, bytes);
+  if (!engine::IsLargeRoom(block)) {
+    if (Known()) return next.realloc.load(std::memory_order_relaxed)(block, bytes);
+    return block ? NoneMeanwhile() : std::malloc(bytes);
+  }
   if (bytes == 0) {
     engine::GiveLargeRoom(block);
     return nullptr;
   }
   void* moved = bytes >= engine::kLargePage ? engine::TakeLargeRoom(bytes) : nullptr;
-  if (!moved) moved = __libc_malloc(bytes);
+  if (!moved) moved = std::malloc(bytes);
   if (!moved) return nullptr;
   const std::size_t kept = engine::LargeRoomSize(block);
   std::memcpy(moved, block, bytes < kept ? bytes : kept);
@@ -256,8 +371,6 @@ extern "C" void* reallocarray(void* block, std::size_t count, std::size_t size) 
 
 extern "C" std::size_t malloc_usable_size(void* block) noexcept {
   if (engine::IsLargeRoom(block)) return engine::LargeRoomSize(block);
-  using UsableSize = std::size_t (*)(void*);
-  static const auto next = reinterpret_cast<UsableSize>(dlsym(RTLD_NEXT, "malloc_usable_size"));
-  return next ? next(block) : 0;
+  return Known() ? next.malloc_usable_size.load(std::memory_order_relaxed)(block) : 0;
 }
 #endif

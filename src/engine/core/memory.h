@@ -42,6 +42,9 @@ void GiveBack(void* room);
 /// Bytes that large rooms hold now, those that the software driver's textures take included: the C library's own
 /// figures of its heap do not count them.
 std::size_t HeldInLargeRooms();
+/// Whether large rooms are made: where the build makes them, and only while the C library's own allocator serves the
+/// program, not a profiler, checker or other allocator put in front of it, which then sees every block.
+bool MakesLargeRooms();
 
 }  // namespace memory
 

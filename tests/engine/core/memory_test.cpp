@@ -1,5 +1,6 @@
 #include "engine/core/memory.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <malloc.h>
 #include <sys/wait.h>
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -28,7 +30,7 @@ TEST(LargeBlock, IsZeroAndWholeAtEverySize) {
     EXPECT_TRUE(std::all_of(block.begin(), block.end(), [](std::uint32_t value) { return value == 0; })) << bytes;
     block[0] = 1;
     block[block.size() - 1] = 2;
-    if (bytes >= kLargePage) {
+    if (bytes >= kLargePage && memory::MakesLargeRooms()) {
       EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block.data()) % kLargePage, 0u) << bytes;
     }
 
@@ -49,7 +51,8 @@ TEST(LargeBlock, LargeRoomsCountWhatTheyHold) {
     const LargeBlock<std::uint32_t> small(1024);
     EXPECT_EQ(memory::HeldInLargeRooms(), before);
     const LargeBlock<std::uint32_t> large((kLargePage * 2 + 4096 + 4) / 4);
-    EXPECT_EQ(memory::HeldInLargeRooms(), before + kLargePage * 2 + 2 * 4096);
+    const std::size_t held = memory::MakesLargeRooms() ? kLargePage * 2 + 2 * 4096 : 0;
+    EXPECT_EQ(memory::HeldInLargeRooms(), before + held);
   }
   EXPECT_EQ(memory::HeldInLargeRooms(), before);
 }
@@ -61,14 +64,13 @@ bool Holds(const void* block, std::size_t bytes, unsigned char value) {
   return std::all_of(bytes_of, bytes_of + bytes, [value](unsigned char byte) { return byte == value; });
 }
 
-// A large room is fresh from the system; the sanitizers fill a new block with a pattern of their own.
-bool IsFresh(const void* block, std::size_t bytes) {
-  return !ENGINE_ALIGNED_BLOCKS_IN_LARGE_ROOMS || Holds(block, bytes, 0);
-}
+// A large room is fresh from the system; the sanitizers and checkers fill a new block with a pattern of their own.
+bool IsFresh(const void* block, std::size_t bytes) { return !memory::MakesLargeRooms() || Holds(block, bytes, 0); }
 
 // Aligned blocks of a large page and more, as the software driver takes its textures, are large rooms where the build
-// makes them so, and whatever serves them, every way of taking and giving back a block agrees on them: each is
-// fresh, usable to its end, keeps what it holds as it is moved to another size, and is given back by `free`.
+// makes them so and the C library's allocator serves the program, and whatever serves them, every way of taking and
+// giving back a block agrees on them: each is fresh, usable to its end, keeps what it holds as it is moved to another
+// size, and is given back by `free`.
 TEST(AlignedBlocks, LargeOnesAreRoomsThatFreeAndReallocKnow) {
   for (const std::size_t alignment : {std::size_t{16}, std::size_t{64}, std::size_t{4096}, kLargePage}) {
     for (const std::size_t bytes : {kLargePage, kLargePage * 2 + 4096 + 48, kLargePage * 9 + 571392}) {
@@ -76,7 +78,7 @@ TEST(AlignedBlocks, LargeOnesAreRoomsThatFreeAndReallocKnow) {
       ASSERT_EQ(posix_memalign(&block, alignment, bytes), 0);
       ASSERT_NE(block, nullptr);
       EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % alignment, 0u);
-      if (ENGINE_ALIGNED_BLOCKS_IN_LARGE_ROOMS) {
+      if (memory::MakesLargeRooms()) {
         EXPECT_TRUE(OnLargePage(block)) << alignment << " " << bytes;
       }
       EXPECT_TRUE(IsFresh(block, bytes)) << bytes;
@@ -122,6 +124,57 @@ TEST(AlignedBlocks, LargeOnesAreRoomsThatFreeAndReallocKnow) {
   }
   free(small);
   free(wide);
+}
+
+// Where another allocator stands in front of the C library's, as a preloaded profiler or checker does, it is given
+// every block: none is made a large room, and what the program frees, and the aligned blocks that it asks for, reach
+// it. The test runs itself again with that allocator preloaded, and the run behind it checks.
+TEST(AlignedBlocks, AnAllocatorInFrontIsGivenEveryBlock) {
+  using Count = std::size_t (*)();
+  const auto frees = reinterpret_cast<Count>(dlsym(RTLD_DEFAULT, "front_allocator_frees"));
+  const auto aligned_takes = reinterpret_cast<Count>(dlsym(RTLD_DEFAULT, "front_allocator_aligned_takes"));
+  if (frees && aligned_takes) {
+    EXPECT_FALSE(memory::MakesLargeRooms());
+    const std::size_t freed = frees();
+    const std::size_t taken = aligned_takes();
+    void* block = nullptr;
+    ASSERT_EQ(posix_memalign(&block, 64, kLargePage * 3), 0);
+    EXPECT_EQ(aligned_takes(), taken + 1) << "a large aligned block is the allocator's in front";
+    std::memset(block, 1, kLargePage * 3);
+    block = realloc(block, kLargePage * 4);
+    ASSERT_NE(block, nullptr);
+    EXPECT_TRUE(Holds(block, kLargePage * 3, 1));
+    free(block);
+    void* volatile small = std::malloc(100);  // volatile, so that the pair is not taken out as having no effect
+    free(small);
+    const std::size_t held = memory::HeldInLargeRooms();
+    const LargeBlock<std::uint32_t> pages(kLargePage);
+    EXPECT_EQ(memory::HeldInLargeRooms(), held) << "decoded pages are the allocator's in front too";
+    EXPECT_GE(frees(), freed + 2) << "what the program frees reaches the allocator in front";
+    return;
+  }
+  if (!ENGINE_ALIGNED_BLOCKS_IN_LARGE_ROOMS) GTEST_SKIP() << "the sanitizers must come first themselves";
+
+  const std::string preload = std::string("LD_PRELOAD=") + ENGINE_FRONT_ALLOCATOR;
+  std::vector<char*> environment;
+  for (char** variable = environ; *variable; ++variable) environment.push_back(*variable);
+  environment.push_back(const_cast<char*>(preload.c_str()));
+  environment.push_back(nullptr);
+  char self[4096] = {};  // the program's own file, which a checker running it may also give
+  ASSERT_GT(readlink("/proc/self/exe", self, sizeof(self) - 1), 0);
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    char filter[] = "--gtest_filter=AlignedBlocks.AnAllocatorInFrontIsGivenEveryBlock";
+    char brief[] = "--gtest_brief=1";
+    char* arguments[] = {self, filter, brief, nullptr};
+    execve(self, arguments, environment.data());
+    _exit(127);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+      << "the run behind the allocator in front, status " << status;
 }
 
 // Rooms taken on some threads and given back on others, while yet others take and give their own: no two rooms ever
