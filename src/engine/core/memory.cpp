@@ -236,9 +236,36 @@ constinit NextAllocator next;  // allow(static): the program's one allocator; sh
 /// Set while this thread looks them up: the dynamic linker's own allocations then must not look them up again.
 constinit thread_local bool finding = false;  // allow(static): each thread's guard against finding them within itself
 
+/// Whether `function` is the C library's own.
+bool InTheCLibrary(void* function) {
+  Dl_info library{}, info{};
+  void* probe = dlsym(RTLD_NEXT, "gnu_get_libc_version");
+  return probe && function && dladdr(probe, &library) && dladdr(function, &info) && info.dli_fbase == library.dli_fbase;
+}
+
+/// The next definition of `name`. The libraries that the program loads ask for the C library's functions by version,
+/// and a checker may define only those versions and not the default ones that a plain `dlsym` finds (the C library's
+/// own debugging allocator does so); so where the plain lookup finds the C library's and a lookup of the version that
+/// the C library first gave the name under finds another's, that other one stands in front.
+void* FindNext(const char* name) {
+  void* plain = dlsym(RTLD_NEXT, name);
+#if defined(__x86_64__)
+  const char* first = std::strcmp(name, "aligned_alloc") == 0 ? "GLIBC_2.16" : "GLIBC_2.2.5";
+#elif defined(__aarch64__)
+  const char* first = "GLIBC_2.17";
+#else
+  const char* first = nullptr;
+#endif
+  if (first) {
+    void* versioned = dlvsym(RTLD_NEXT, name, first);
+    if (versioned && versioned != plain && InTheCLibrary(plain) && !InTheCLibrary(versioned)) return versioned;
+  }
+  return plain;
+}
+
 template <class Function>
 Function Find(const char* name) {
-  void* found = dlsym(RTLD_NEXT, name);
+  void* found = FindNext(name);
   if (!found) abort();  // no C library lacks them
   return reinterpret_cast<Function>(found);
 }
@@ -256,7 +283,7 @@ bool ServedByTheCLibrary() {
   for (const char* name :
        {"malloc", "calloc", "free", "realloc", "posix_memalign", "aligned_alloc", "memalign", "malloc_usable_size"}) {
     Dl_info info{};
-    void* found = dlsym(RTLD_NEXT, name);
+    void* found = FindNext(name);
     if (!found || !dladdr(found, &info) || info.dli_fbase != library.dli_fbase) return false;
   }
   return true;

@@ -153,12 +153,16 @@ TEST(AlignedBlocks, AnAllocatorInFrontIsGivenEveryBlock) {
     EXPECT_GE(frees(), freed + 2) << "what the program frees reaches the allocator in front";
     return;
   }
+  // The run behind it never starts another, even where the allocator failed to load into it.
+  ASSERT_EQ(std::getenv("ENGINE_BEHIND_FRONT_ALLOCATOR"), nullptr) << "the allocator in front did not load";
   if (!ENGINE_ALIGNED_BLOCKS_IN_LARGE_ROOMS) GTEST_SKIP() << "the sanitizers must come first themselves";
 
   const std::string preload = std::string("LD_PRELOAD=") + ENGINE_FRONT_ALLOCATOR;
   std::vector<char*> environment;
   for (char** variable = environ; *variable; ++variable) environment.push_back(*variable);
   environment.push_back(const_cast<char*>(preload.c_str()));
+  char behind[] = "ENGINE_BEHIND_FRONT_ALLOCATOR=1";
+  environment.push_back(behind);
   environment.push_back(nullptr);
   char self[4096] = {};  // the program's own file, which a checker running it may also give
   ASSERT_GT(readlink("/proc/self/exe", self, sizeof(self) - 1), 0);
