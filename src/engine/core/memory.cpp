@@ -233,8 +233,28 @@ struct NextAllocator {
   std::atomic<UsableSize> malloc_usable_size{nullptr};
 };
 constinit NextAllocator next;  // allow(static): the program's one allocator; shared by all threads, from the first call
-/// Set while this thread looks them up: the dynamic linker's own allocations then must not look them up again.
-constinit thread_local bool finding = false;  // allow(static): each thread's guard against finding them within itself
+/// The threads looking them up just now: the dynamic linker's own allocations within a lookup must not start another.
+/// Not a thread-local flag: the linker that the build uses lays a program's thread-local data out wrongly where it
+/// has no other, and the loader then refuses the program. More threads at once than this wait for nothing: they
+/// find nothing either, as within a lookup, until one has finished.
+constexpr std::size_t kFinders = 16;
+constinit std::atomic<pthread_t> finders[kFinders] = {};  // allow(static): shared by all threads, from the first call
+
+bool IsFinding(pthread_t self) {
+  for (const std::atomic<pthread_t>& finder : finders) {
+    if (finder.load(std::memory_order_relaxed) == self) return true;
+  }
+  return false;
+}
+
+/// A place among the finders for `self`, or null where all are taken.
+std::atomic<pthread_t>* StartFinding(pthread_t self) {
+  for (std::atomic<pthread_t>& finder : finders) {
+    pthread_t none{};
+    if (finder.compare_exchange_strong(none, self, std::memory_order_relaxed)) return &finder;
+  }
+  return nullptr;
+}
 
 /// Whether `function` is the C library's own.
 bool InTheCLibrary(void* function) {
@@ -292,8 +312,10 @@ bool ServedByTheCLibrary() {
 /// Whether the next definitions are known; false only within their lookup on this thread.
 bool Known() {
   if (next.known.load(std::memory_order_acquire)) return true;
-  if (finding) return false;
-  finding = true;
+  const pthread_t self = pthread_self();
+  if (IsFinding(self)) return false;
+  std::atomic<pthread_t>* const finding = StartFinding(self);
+  if (!finding) return false;
   const int error = errno;
   next.free.store(Find<Free>("free"), std::memory_order_relaxed);
   next.realloc.store(Find<Realloc>("realloc"), std::memory_order_relaxed);
@@ -303,7 +325,7 @@ bool Known() {
   next.malloc_usable_size.store(Find<UsableSize>("malloc_usable_size"), std::memory_order_relaxed);
   next.rooms.store(ServedByTheCLibrary(), std::memory_order_relaxed);
   next.known.store(true, std::memory_order_release);
-  finding = false;
+  finding->store(pthread_t{}, std::memory_order_relaxed);
   errno = error;
   return true;
 }
