@@ -1,3 +1,6 @@
+#include <pthread.h>
+
+#include <atomic>
 #include <cstdlib>
 #include <new>
 
@@ -6,12 +9,15 @@
 
 namespace {
 
-thread_local int allocations = 0;
+// Only the test's own thread counts, not the drawing driver's. Not a thread-local counter: the linker that the build
+// uses lays a program's lone thread-local data out so that the loader may refuse the program.
+std::atomic<pthread_t> counted{};
+std::atomic<int> allocations{0};
 
 }  // namespace
 
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  ++allocations;
+  if (pthread_equal(pthread_self(), counted.load(std::memory_order_relaxed))) ++allocations;
   return std::malloc(size ? size : 1);
 }
 
@@ -32,6 +38,7 @@ TEST_F(UiTest, ASteadyFrameAllocatesNothing) {
                {with: {ui.Image: {fill: Clockwise, amount: 0.3}, ui.Button: }},
                {with: {ui.Text: {best_fit: true}, ui.InputField: {label: ., value: "12345678901234567", masked: true}}},
                {with: {ui.Polyline: {points: [[0, 0], [9, 9]]}}}]}]}])");
+  counted = pthread_self();
   const auto allocations_in_a_frame = [&] {
     const int before = allocations;
     app.Frames();
