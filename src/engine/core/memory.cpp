@@ -297,19 +297,15 @@ bool ServedByTheCLibrary() {
 #if __has_include(<valgrind/valgrind.h>)
   if (RUNNING_ON_VALGRIND) return false;
 #endif
-  Dl_info library{};
-  void* probe = dlsym(RTLD_NEXT, "gnu_get_libc_version");
-  if (!probe || !dladdr(probe, &library)) return false;
   for (const char* name :
        {"malloc", "calloc", "free", "realloc", "posix_memalign", "aligned_alloc", "memalign", "malloc_usable_size"}) {
-    Dl_info info{};
-    void* found = FindNext(name);
-    if (!found || !dladdr(found, &info) || info.dli_fbase != library.dli_fbase) return false;
+    if (!InTheCLibrary(FindNext(name))) return false;
   }
   return true;
 }
 
-/// Whether the next definitions are known; false only within their lookup on this thread.
+/// Whether the next definitions are known; false only within their lookup on this thread, or while more threads than
+/// there are places look them up.
 bool Known() {
   if (next.known.load(std::memory_order_acquire)) return true;
   const pthread_t self = pthread_self();
