@@ -185,7 +185,8 @@ int Gpu::Draw(const Batcher& batcher, std::span<const Box> within) {
 }
 
 bool Gpu::Scissor(const Box& clip, const Box& within) {
-  const Pixels corner(glm::max(clip.min, within.min)), end(glm::min(clip.max, within.max));
+  const Box common = clip.Common(within);
+  const Pixels corner(common.min), end(common.max);
   if (corner.x >= end.x || corner.y >= end.y) return false;
   glScissor(corner.x, corner.y, end.x - corner.x, end.y - corner.y);
   return true;
