@@ -35,11 +35,13 @@ float PeakMemory() { return StatusInMiB("VmHWM:"); }
 float HeapInUse() {
 #if defined(__SANITIZE_ADDRESS__)
   // The address sanitizer's allocator holds freed blocks back a while, and counts them apart.
-  return static_cast<float>(__sanitizer_get_current_allocated_bytes()) / kMiB;
+  const std::size_t heap = __sanitizer_get_current_allocated_bytes();
 #else
   const struct mallinfo2 info = mallinfo2();
-  return static_cast<float>(info.uordblks + info.hblkhd + engine::memory::HeldInLargeRooms()) / kMiB;
+  const std::size_t heap = info.uordblks + info.hblkhd;
 #endif
+  // The allocator's figures leave out the large rooms, which hold the driver's textures where they are made.
+  return static_cast<float>(heap + engine::memory::HeldInLargeRooms()) / kMiB;
 }
 
 float SteadyRise(std::span<const float> samples) {
