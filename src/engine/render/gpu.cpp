@@ -217,12 +217,13 @@ void Gpu::Apply(const Batcher::Batch& batch) {
 // A driver may finish a program only at its first draw, and only for the kind of texture and the blending that it
 // is drawn with; drawing in software, that takes longer than a frame. So the ways in which nearly every screen draws,
 // pictures and plain colour with and without blending, pictures drawn small and text, and the costliest of the rest,
-// masked pictures and outlined ones drawn small, are each drawn once here, unseen, before the first picture, with
-// textures like those that they will meet.
+// masked pictures at their size and drawn small and outlined ones drawn small, are each drawn once here, unseen,
+// before the first picture, with textures like those that they will meet.
 void Gpu::Rehearse() {
-  // Atlas pages have any size; the font's page, a power of two. Smaller levels are made by hand, as the driver's own
-  // way to make them needs a program of its own, which costs more than all of these together.
-  RehearsalTexture page(12, false), shrunken_page(12, true), font_page(8, false);
+  // Atlas pages have any size; the font's page, a power of two, and so has the plain texel of a mask that has no
+  // picture of its own, the only kind that the game draws. Smaller levels are made by hand, as the driver's own way
+  // to make them needs a program of its own, which costs more than all of these together.
+  RehearsalTexture page(12, false), shrunken_page(12, true), font_page(8, false), plain_mask(1, false);
 
   // The empty scissor box lets no pixel change; the driver readies the program all the same.
   const std::array<GpuVertex, 3> triangle{{{{-1, -1, 0, 1}, {0, 0}, {0, 0}, 0, 0.5f},
@@ -243,11 +244,11 @@ void Gpu::Rehearse() {
        {Rehearsal{0, false, &page}, Rehearsal{0, true, &page}, Rehearsal{kPlain, false, nullptr},
         Rehearsal{kPlain, true, nullptr}, Rehearsal{kShrunken, true, &shrunken_page},
         Rehearsal{kField, true, &font_page}, Rehearsal{kMasked, true, &page},
-        Rehearsal{kOutlined | kShrunken, true, &shrunken_page}}) {
+        Rehearsal{kMasked | kShrunken, true, &shrunken_page}, Rehearsal{kOutlined | kShrunken, true, &shrunken_page}}) {
     glUseProgram(ProgramWith(rehearsal.features).name);
     (rehearsal.blended ? glEnable : glDisable)(GL_BLEND);
     if (rehearsal.texture) Bind(*rehearsal.texture, kPictureUnit, rehearsal.features & kShrunken);
-    if (rehearsal.features & kMasked) Bind(page, kMaskUnit, false);
+    if (rehearsal.features & kMasked) Bind(plain_mask, kMaskUnit, false);
     glDrawElements(GL_TRIANGLES, indices.size(), GL_UNSIGNED_INT, nullptr);
   }
   glFinish();
