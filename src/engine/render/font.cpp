@@ -3,8 +3,10 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <exception>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "engine/content/content.h"
+#include "engine/core/memory.h"
 #include "engine/core/run.h"
 
 namespace engine {
@@ -25,6 +28,8 @@ constexpr float kRenderedEm = kFieldEm * kFineness;
 /// How many pixels of a field lie between the edge of the ink and the value 0.
 constexpr int kSpread = 10;
 constexpr int kPageSide = 1024;
+/// A letter's field takes about a tenth of a millisecond to measure, so a thread of its own pays only for several.
+constexpr std::size_t kLettersForEachThread = 4;
 
 PerRun<Font> the_font;
 
@@ -35,24 +40,67 @@ class Coverage {
 
   float At(Pixels at) const {
     if (at.x < 0 || at.y < 0 || at.x >= surface_->w || at.y >= surface_->h) return 0;
-    return static_cast<const std::uint8_t*>(surface_->pixels)[at.y * surface_->pitch + at.x] / 255.f;
+    return Row(at.y)[at.x] / 255.f;
   }
 
+  /// The pixels covered in part, and those covered whole beside one that is not covered at all or at the border.
   std::vector<Pixels> Edge() const {
     std::vector<Pixels> edge;
-    for (int y = 0; surface_ && y < surface_->h; ++y) {
-      for (int x = 0; x < surface_->w; ++x) {
-        const float cover = At({x, y});
-        const float least = std::min({At({x - 1, y}), At({x + 1, y}), At({x, y - 1}), At({x, y + 1})});
-        if (cover > 0 && (cover < 1 || least == 0)) edge.emplace_back(x, y);
+    if (!surface_) return edge;
+    const int width = surface_->w, height = surface_->h;
+    for (int y = 0; y < height; ++y) {
+      const std::uint8_t* row = Row(y);
+      for (int x = 0; x < width; ++x) {
+        if (row[x] == 0) continue;
+        if (row[x] < 255 || x == 0 || y == 0 || x + 1 == width || y + 1 == height || row[x - 1] == 0 ||
+            row[x + 1] == 0 || Row(y - 1)[x] == 0 || Row(y + 1)[x] == 0)
+          edge.emplace_back(x, y);
       }
     }
     return edge;
   }
 
  private:
+  const std::uint8_t* Row(int y) const {
+    return static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch;
+  }
+
   std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface_;
 };
+
+/// Field pixels from the nearest one to a rendered pixel, across or up, within which it is measured.
+constexpr int kReach = kSpread, kSide = 2 * kReach + 1;
+/// A row of `kSide` of them, and after it as many as make a whole number of four, which the compiler can work on at
+/// once.
+constexpr int kWide = (kSide + 3) / 4 * 4;
+using Distances = std::array<std::array<float, kWide>, kSide>;
+
+/// How far the field pixels round a rendered pixel lie from it, in rendered pixels: for a rendered pixel `odd`
+/// rendered pixels past where the nearest field pixel is measured, `DistancesFrom(odd)[k.y + kReach][k.x + kReach]`
+/// is the distance to the field pixel `k` field pixels from that one. The rest of each row is infinitely far.
+const Distances& DistancesFrom(Pixels odd) {
+  static_assert(kFineness == 2);
+  static const std::array<Distances, 4> distances = [] {
+    std::array<Distances, 4> made{};
+    for (int place = 0; place < 4; ++place) {
+      const Pixels past{place % 2, place / 2};
+      for (int y = 0; y < kSide; ++y) {
+        made[place][y].fill(std::numeric_limits<float>::infinity());
+        for (int x = 0; x < kSide; ++x)
+          made[place][y][x] = glm::length(Vec2(Pixels{x - kReach, y - kReach} * kFineness - past));
+      }
+    }
+    return made;
+  }();
+  return distances[odd.y * 2 + odd.x];
+}
+
+/// Lowers each of a row of depths to the distance beside it, brought nearer by `nearer` on the inside of the ink
+/// (`sides` 1) and farther on the outside (-1).
+void Lower(float* __restrict depths, const float* __restrict sides, const std::array<float, kWide>& distances,
+           float nearer) {
+  for (std::size_t x = 0; x < kWide; ++x) depths[x] = std::min(depths[x], distances[x] + sides[x] * nearer);
+}
 
 }  // namespace
 
@@ -64,31 +112,33 @@ struct Font::Field {
     origin = first - kSpread * kFineness;
     size = (last - first) / kFineness + 2 * kSpread + 1;
     for (int y = 0; y < size.y; ++y) {
-      for (int x = 0; x < size.x; ++x) inside.push_back(coverage.At(origin + Pixels{x, y} * kFineness) >= 0.5f);
+      for (int x = 0; x < size.x; ++x)
+        sides.push_back(coverage.At(origin + Pixels{x, y} * kFineness) >= 0.5f ? 1.f : -1.f);
     }
-    depths.assign(inside.size(), kSpread * kFineness);
+    depths.assign(sides.size(), kSpread * kFineness);
+    // Room for the last row's far end, which nothing lowers.
+    sides.resize(sides.size() + kWide - kSide);
+    depths.resize(depths.size() + kWide - kSide);
     for (const Pixels& at : edge) Approach(at, coverage.At(at));
   }
 
   /// Brings the pixels round one piece of the outline as near as that piece is.
   void Approach(Pixels at, float cover) {
     const Pixels nearest = (at - origin) / kFineness;
-    for (int y = nearest.y - kSpread; y <= nearest.y + kSpread; ++y) {
-      for (int x = nearest.x - kSpread; x <= nearest.x + kSpread; ++x) {
-        const auto i = static_cast<std::size_t>(y * size.x + x);
-        const float apart = glm::length(Vec2(origin + Pixels{x, y} * kFineness - at));
-        depths[i] = std::min(depths[i], apart + (inside[i] ? cover - 0.5f : 0.5f - cover));
-      }
+    const Distances& distances = DistancesFrom(at - origin - nearest * kFineness);
+    for (int k = 0; k < kSide; ++k) {
+      const auto first = static_cast<std::size_t>((nearest.y - kReach + k) * size.x + nearest.x - kReach);
+      Lower(&depths[first], &sides[first], distances[k], cover - 0.5f);
     }
   }
 
   float Value(int x, int y) const {
     const auto i = static_cast<std::size_t>(y * size.x + x);
-    return Font::FieldAt((inside[i] ? -depths[i] : depths[i]) / kRenderedEm);
+    return Font::FieldAt(-sides[i] * depths[i] / kRenderedEm);
   }
 
   Pixels origin, size;
-  std::vector<char> inside;
+  std::vector<float> sides;   ///< 1 inside the ink, -1 outside
   std::vector<float> depths;  ///< to the outline from either side, in rendered pixels
 };
 
@@ -153,7 +203,8 @@ class Font::Page final : public Texture {
     if (rows.x < rows.y) UploadPart({0, rows.x}, {kPageSide, rows.y - rows.x}, Texels(rows.x, rows.y));
   }
 
-  std::vector<std::uint8_t> values_ = std::vector<std::uint8_t>(kPageSide * kPageSide);
+  /// Zero without being written, so that only the rows that letters fill take memory.
+  LargeBlock<std::uint8_t> values_{kPageSide * kPageSide};
   Pixels next_;
   int bottom_ = 0;
   /// From the first to after the last.
@@ -189,7 +240,6 @@ void Font::Prepare(std::span<const char32_t> codes) {
   struct Work {
     char32_t code;
     std::unique_ptr<Coverage> coverage;
-    std::vector<Pixels> edge;
     std::optional<Field> field;
   };
   std::vector<Work> work;
@@ -198,8 +248,7 @@ void Font::Prepare(std::span<const char32_t> codes) {
     // The renderer is not for several threads; measuring its result is.
     auto coverage =
         std::make_unique<Coverage>(TTF_RenderGlyph32_Shaded(face_->font, code, {255, 255, 255, 255}, {0, 0, 0, 255}));
-    std::vector<Pixels> edge = coverage->Edge();
-    work.push_back({code, std::move(coverage), std::move(edge), {}});
+    work.push_back({code, std::move(coverage), {}});
   }
   // Each thread, this one too, takes the next letter that no other has taken.
   std::atomic<std::size_t> next = 0;
@@ -208,9 +257,9 @@ void Font::Prepare(std::span<const char32_t> codes) {
   const auto measure = [&] {
     for (std::size_t index; (index = next++) < work.size();) {
       Work& each = work[index];
-      if (each.edge.empty()) continue;
       try {
-        each.field.emplace(*each.coverage, each.edge);
+        const std::vector<Pixels> edge = each.coverage->Edge();
+        if (!edge.empty()) each.field.emplace(*each.coverage, edge);
       } catch (...) {
         const std::scoped_lock lock(failing);
         failure = std::current_exception();
@@ -218,7 +267,8 @@ void Font::Prepare(std::span<const char32_t> codes) {
     }
   };
   {
-    const std::size_t threads = std::min<std::size_t>(work.size(), std::thread::hardware_concurrency());
+    const std::size_t threads =
+        std::min<std::size_t>(work.size() / kLettersForEachThread, std::thread::hardware_concurrency());
     std::vector<std::jthread> helpers;
     for (std::size_t i = 1; i < threads; ++i) helpers.emplace_back(measure);
     measure();
