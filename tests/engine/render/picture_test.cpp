@@ -85,5 +85,34 @@ TEST(SmallerLevels, MixTwoByTwoAndRoundAnOddSideUpSoTheLastTexelIsMade) {
   }
 }
 
+TEST(SmallerLevels, EveryChannelIsTheRoundedMeanOfItsFourOnAnySize) {
+  // Wide enough to be halved several texels at a time, and odd or even either way.
+  for (const Pixels& size : {Pixels{13, 7}, Pixels{16, 4}, Pixels{2, 9}, Pixels{1, 1}}) {
+    std::vector<std::uint32_t> texels;
+    std::uint32_t seed = 12345;
+    for (int i = 0; i < size.x * size.y; ++i) texels.push_back(seed = seed * 1664525u + 1013904223u);
+    const auto levels = SmallerLevels(texels, size);
+    const Pixels half = (size + 1) / 2;
+    ASSERT_EQ(levels[0].size(), static_cast<std::size_t>(half.x * half.y));
+    const auto at = [&](int x, int y) {
+      return texels[static_cast<std::size_t>(std::min(y, size.y - 1) * size.x + std::min(x, size.x - 1))];
+    };
+    for (int y = 0; y < half.y; ++y) {
+      for (int x = 0; x < half.x; ++x) {
+        std::uint32_t mean = 0;
+        for (int shift = 0; shift < 32; shift += 8) {
+          std::uint32_t sum = 2;
+          for (const std::uint32_t texel :
+               {at(2 * x, 2 * y), at(2 * x + 1, 2 * y), at(2 * x, 2 * y + 1), at(2 * x + 1, 2 * y + 1)})
+            sum += (texel >> shift) & 0xFF;
+          mean |= (sum / 4) << shift;
+        }
+        EXPECT_EQ(levels[0][static_cast<std::size_t>(y * half.x + x)], mean)
+            << size.x << " by " << size.y << " at " << x << ", " << y;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace engine
