@@ -13,6 +13,40 @@
 
 namespace engine {
 
+/// The shared pages that the frame will send, in the order in which it sends them. Those at its front are decoded
+/// meanwhile, at most three at a time and only while they are small together: while a scene's last host fills, the
+/// pages on their way beside it are what raises the run's memory to its highest.
+class DecodingLine {
+ public:
+  /// Those not in the line yet come last.
+  void Join(const std::vector<std::shared_ptr<AtlasPage>>& pages) {
+    for (const std::shared_ptr<AtlasPage>& page : pages) {
+      if (std::ranges::none_of(pages_, [&](const auto& other) { return other.lock() == page; })) pages_.push_back(page);
+    }
+    Advance();
+  }
+
+  /// Once sent or let go; the next may start.
+  void Leave(const AtlasPage& page) {
+    std::erase_if(pages_, [&](const auto& other) {
+      const std::shared_ptr<AtlasPage> one = other.lock();
+      return !one || one.get() == &page;
+    });
+    Advance();
+  }
+
+ private:
+  void Advance();
+
+  static constexpr std::size_t kDecodedAtOnce = 3;
+  /// With their smaller levels, about 15 MiB.
+  static constexpr std::size_t kTexelsDecodedAtOnce = 3'000'000;
+
+  std::vector<std::weak_ptr<AtlasPage>> pages_;
+};
+
+DecodingLine& Line();
+
 /// A texture that holds the shared pages of one scene side by side. It lasts until one of them is let go; the others
 /// then wait for a new place.
 class PageHost final : public Texture {
@@ -48,33 +82,27 @@ class PageHost final : public Texture {
     return guests;
   }
 
-  /// Decodes its guests only now, the one that it copies in and a few after it as far as they are small together, so
-  /// that little beside its own room waits in memory.
+  /// Its guests join the line of pages to decode before the frame sends anything, so that they are decoded while
+  /// the device makes this room and fills those before it.
+  void Expect() override {
+    if (!IsUploaded()) Line().Join(Guests());
+  }
+
+  /// Copies in its guests as the line decodes them, a few ahead, so that little beside its own room waits in memory.
   void Refresh() override {
     if (IsUploaded()) return;
-    Upload({});
     const std::vector<std::shared_ptr<AtlasPage>> guests = Guests();
-    for (std::size_t next = 0; next < guests.size(); ++next) {
-      guests[next]->StartDecoding();
-      std::size_t texels = Area(*guests[next]);
-      for (std::size_t ahead = next + 1; ahead < std::min(next + kDecodedAhead, guests.size()); ++ahead) {
-        if ((texels += Area(*guests[ahead])) > kTexelsDecodedAtOnce) break;
-        guests[ahead]->StartDecoding();
+    Line().Join(guests);
+    Upload({});
+    for (const std::shared_ptr<AtlasPage>& guest : guests) {
+      {
+        guest->StartDecoding();
+        const AtlasPage::Decoded decoded = guest->TakeDecoded();
+        UploadPart(guest->corner_, guest->Size(), decoded.texels, decoded.smaller);
       }
-      AtlasPage& guest = *guests[next];
-      const AtlasPage::Decoded decoded = guest.TakeDecoded();
-      UploadPart(guest.corner_, guest.Size(), decoded.texels, decoded.smaller);
+      Line().Leave(*guest);
     }
   }
-
-  static std::size_t Area(const AtlasPage& page) {
-    return static_cast<std::size_t>(page.Size().x) * static_cast<std::size_t>(page.Size().y);
-  }
-
-  static constexpr std::size_t kDecodedAhead = 3;
-  /// With their smaller levels, about 15 MiB. While the last host of a scene fills, the pages on their way
-  /// beside it are what raises the run's memory to its highest.
-  static constexpr std::size_t kTexelsDecodedAtOnce = 3'000'000;
 
   std::vector<std::weak_ptr<AtlasPage>> guests_;
 };
@@ -98,6 +126,8 @@ using Slots = std::vector<stbrp_rect>;
 
 /// Prepared shared pages that lie on no host yet.
 PerRun<std::vector<std::weak_ptr<AtlasPage>>> waiting;
+
+PerRun<DecodingLine> line;
 
 /// Puts what fits in a square of `side` blocks, in as small a box as it can, and leaves the rest in `slots`.
 Slots LayOut(Slots& slots, int side) {
@@ -124,6 +154,23 @@ Slots LayOut(Slots& slots, int side) {
 }
 
 }  // namespace
+
+DecodingLine& Line() { return *line; }
+
+void DecodingLine::Advance() {
+  std::size_t under_way = 0, texels = 0;
+  for (const std::weak_ptr<AtlasPage>& weak : pages_) {
+    const std::shared_ptr<AtlasPage> page = weak.lock();
+    if (!page) continue;
+    const std::size_t area = static_cast<std::size_t>(page->Size().x) * static_cast<std::size_t>(page->Size().y);
+    if (!page->decoding_.valid()) {
+      if (under_way > 0 && (under_way >= kDecodedAtOnce || texels + area > kTexelsDecodedAtOnce)) return;
+      page->StartDecoding();
+    }
+    ++under_way;
+    texels += area;
+  }
+}
 
 void AtlasPage::LayOutWaiting(AtlasPage& asking) {
   std::vector<std::shared_ptr<AtlasPage>> pages{asking.shared_from_this()};
@@ -180,6 +227,7 @@ void AtlasPage::Prepare() {
 
 void AtlasPage::Release() {
   decoding_ = {};
+  if (page_.shared) Line().Leave(*this);
   std::erase_if(*waiting, [&](const auto& other) {
     const std::shared_ptr<AtlasPage> page = other.lock();
     return !page || page.get() == this;
@@ -215,6 +263,10 @@ AtlasPage::Decoded AtlasPage::TakeDecoded() {
     log::Fault("{}", error.what());
     return {LargeBlock<std::uint32_t>(static_cast<std::size_t>(Size().x * Size().y)), {}};
   }
+}
+
+void AtlasPage::Expect() {
+  if (!page_.shared && !IsUploaded()) StartDecoding();
 }
 
 void AtlasPage::Refresh() {

@@ -28,6 +28,7 @@ class AtlasPage final : public Texture, public Asset, public std::enable_shared_
 
  private:
   friend class PageHost;
+  friend class DecodingLine;
 
   /// Lays out all that wait, with `asking`, on as few hosts as they fit.
   static void LayOutWaiting(AtlasPage& asking);
@@ -40,6 +41,7 @@ class AtlasPage final : public Texture, public Asset, public std::enable_shared_
   void StartDecoding();
   /// A damaged page is logged once, and is clear.
   Decoded TakeDecoded();
+  void Expect() override;
   void Refresh() override;
 
   std::filesystem::path file_;

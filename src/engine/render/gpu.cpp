@@ -162,18 +162,11 @@ int Gpu::Draw(const Batcher& batcher, std::span<const Box> within) {
   Stream(GL_ELEMENT_ARRAY_BUFFER, batcher.Indices());
   glEnable(GL_SCISSOR_TEST);
   int calls = 0;
-  // A batch whose pieces lie apart may span a rectangle that none of them meets.
-  const auto meets = [&](const Batcher::Batch& batch, const Box& box) {
-    if (!box.Overlaps(batch.bounds)) return false;
-    for (int piece = batch.last_piece; piece >= 0; piece = batcher.Pieces()[piece].previous) {
-      if (box.Overlaps(batcher.Pieces()[piece].bounds)) return true;
-    }
-    return false;
-  };
   for (const Batcher::Batch& batch : batcher.Batches()) {
     bool applied = false;
     for (const Box& box : within) {
-      if (!meets(batch, box) || !Scissor(batch.state.clip, box)) continue;
+      if (!Reaches(batcher, batch, box)) continue;
+      Scissor(batch.state.clip, box);
       if (!applied) Apply(batch);
       applied = true;
       glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.index_count), GL_UNSIGNED_INT,
@@ -184,12 +177,38 @@ int Gpu::Draw(const Batcher& batcher, std::span<const Box> within) {
   return calls;
 }
 
+void Gpu::Expect(const Batcher& batcher, std::span<const Box> within) {
+  // Only a texture that the device does not hold yet can have much to do first.
+  const auto is_new = [](const Texture* texture) { return texture && (!texture->gpu_ || texture->name_ == 0); };
+  for (const Batcher::Batch& batch : batcher.Batches()) {
+    if (!is_new(batch.state.texture) && !is_new(batch.state.mask)) continue;
+    if (std::ranges::none_of(within, [&](const Box& box) { return Reaches(batcher, batch, box); })) continue;
+    if (is_new(batch.state.texture)) batch.state.texture->Expect();
+    if (is_new(batch.state.mask)) batch.state.mask->Expect();
+  }
+}
+
+bool Gpu::Reaches(const Batcher& batcher, const Batcher::Batch& batch, const Box& box) {
+  // A batch whose pieces lie apart may span a rectangle that none of them meets.
+  if (!box.Overlaps(batch.bounds)) return false;
+  if (const auto [corner, end] = ScissorBox(batch.state.clip, box); corner.x >= end.x || corner.y >= end.y)
+    return false;
+  for (int piece = batch.last_piece; piece >= 0; piece = batcher.Pieces()[piece].previous) {
+    if (box.Overlaps(batcher.Pieces()[piece].bounds)) return true;
+  }
+  return false;
+}
+
 bool Gpu::Scissor(const Box& clip, const Box& within) {
-  const Box common = clip.Common(within);
-  const Pixels corner(common.min), end(common.max);
+  const auto [corner, end] = ScissorBox(clip, within);
   if (corner.x >= end.x || corner.y >= end.y) return false;
   glScissor(corner.x, corner.y, end.x - corner.x, end.y - corner.y);
   return true;
+}
+
+std::pair<Pixels, Pixels> Gpu::ScissorBox(const Box& clip, const Box& within) {
+  const Box common = clip.Common(within);
+  return {Pixels(common.min), Pixels(common.max)};
 }
 
 void Gpu::WaitUntilDrawn() { glFinish(); }

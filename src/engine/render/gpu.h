@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "engine/render/batcher.h"
@@ -27,6 +28,9 @@ class Gpu final : public Tracked {
   void Clear(Color color, std::span<const Box> within);
   /// Only `within` these rectangles of the target, in pixels, which must not overlap. Answers the calls made.
   int Draw(const Batcher& batcher, std::span<const Box> within);
+  /// Tells the textures that `Draw` will read for the first time, with the same arguments, in the order in which it
+  /// will read them.
+  void Expect(const Batcher& batcher, std::span<const Box> within);
   void WaitUntilDrawn();
 
   void Upload(Texture& texture, std::span<const std::uint32_t> texels);
@@ -54,8 +58,12 @@ class Gpu final : public Tracked {
                            std::span<const std::vector<std::uint32_t>> levels);
   std::vector<std::uint32_t> ReadTexels(const Texture& texture);
   void Apply(const Batcher::Batch& batch);
+  /// Whether `Draw` draws `batch` within `box`.
+  static bool Reaches(const Batcher& batcher, const Batcher::Batch& batch, const Box& box);
   /// False where nothing can be drawn.
   static bool Scissor(const Box& clip, const Box& within);
+  /// The whole pixels that lie in both: from the first up to the second, which is not among them.
+  static std::pair<Pixels, Pixels> ScissorBox(const Box& clip, const Box& within);
 
   std::array<Program, kShaderVariants> programs_{};
   std::vector<unsigned> textures_;

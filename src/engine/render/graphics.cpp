@@ -197,6 +197,7 @@ class Graphics {
   /// Only `within` the rectangles given, which do not overlap.
   void DrawPasses(Texture* target, std::span<const Box> within) {
     if (within.empty()) return;
+    for (const Pass& pass : std::span(passes_).first(pass_count_)) gpu_.Expect(pass.batcher, within);
     gpu_.SetTarget(target, screen::Size());
     for (const Pass& pass : std::span(passes_).first(pass_count_)) {
       if (pass.clear) gpu_.Clear(*pass.clear, within);

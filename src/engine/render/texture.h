@@ -51,6 +51,9 @@ class Texture {
  private:
   friend class Gpu;
 
+  /// Called before a frame is drawn for each texture that it will use, in the order of their first use, so that work
+  /// for `Refresh` may start early.
+  virtual void Expect() {}
   /// Called before each use by the device: uploads the texels, if they are new or have changed.
   virtual void Refresh() = 0;
   virtual void OnDrawnInto() {}
