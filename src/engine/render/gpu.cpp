@@ -17,9 +17,11 @@ namespace engine {
 namespace {
 
 constexpr GLuint kPictureUnit = 0, kMaskUnit = 1;
-/// What one thread of the software rasteriser draws of the busiest frames in 12 ms: they paint about three screens,
-/// at some 13 ns a pixel.
-constexpr double kPixelsForEachThread = 250'000;
+/// What one thread of the software rasteriser draws of the busiest frames in time. At the 99th percentile they cost
+/// it some 70 to 80 ns for each pixel of the window (four to five screens painted, at 13 to 16 ns a pixel on a busy
+/// machine), and of the 16.6 ms of a frame it has about 12 once the main thread has given it the frame's triangles.
+/// Threads beyond that cost processor time and make no frame sooner.
+constexpr double kPixelsForEachThread = 150'000;
 
 GLuint MakeSampler(GLint shrinking_filter) {
   GLuint sampler = 0;
