@@ -45,7 +45,12 @@ class DecodingLine {
   std::vector<std::weak_ptr<AtlasPage>> pages_;
 };
 
-DecodingLine& Line();
+namespace {
+
+/// The run's one line.
+DecodingLine& Decoding();
+
+}  // namespace
 
 /// A texture that holds the shared pages of one scene side by side. It lasts until one of them is let go; the others
 /// then wait for a new place.
@@ -85,14 +90,14 @@ class PageHost final : public Texture {
   /// Its guests join the line of pages to decode before the frame sends anything, so that they are decoded while
   /// the device makes this room and fills those before it.
   void Expect() override {
-    if (!IsUploaded()) Line().Join(Guests());
+    if (!IsUploaded()) Decoding().Join(Guests());
   }
 
   /// Copies in its guests as the line decodes them, a few ahead, so that little beside its own room waits in memory.
   void Refresh() override {
     if (IsUploaded()) return;
     const std::vector<std::shared_ptr<AtlasPage>> guests = Guests();
-    Line().Join(guests);
+    Decoding().Join(guests);
     Upload({});
     for (const std::shared_ptr<AtlasPage>& guest : guests) {
       {
@@ -100,7 +105,7 @@ class PageHost final : public Texture {
         const AtlasPage::Decoded decoded = guest->TakeDecoded();
         UploadPart(guest->corner_, guest->Size(), decoded.texels, decoded.smaller);
       }
-      Line().Leave(*guest);
+      Decoding().Leave(*guest);
     }
   }
 
@@ -129,6 +134,8 @@ PerRun<std::vector<std::weak_ptr<AtlasPage>>> waiting;
 
 PerRun<DecodingLine> line;
 
+DecodingLine& Decoding() { return *line; }
+
 /// Puts what fits in a square of `side` blocks, in as small a box as it can, and leaves the rest in `slots`.
 Slots LayOut(Slots& slots, int side) {
   std::optional<std::pair<std::pair<long, long>, Slots>> best;  // by what is left over, then by area
@@ -154,8 +161,6 @@ Slots LayOut(Slots& slots, int side) {
 }
 
 }  // namespace
-
-DecodingLine& Line() { return *line; }
 
 void DecodingLine::Advance() {
   std::size_t under_way = 0, texels = 0;
@@ -227,7 +232,7 @@ void AtlasPage::Prepare() {
 
 void AtlasPage::Release() {
   decoding_ = {};
-  if (page_.shared) Line().Leave(*this);
+  if (page_.shared) Decoding().Leave(*this);
   std::erase_if(*waiting, [&](const auto& other) {
     const std::shared_ptr<AtlasPage> page = other.lock();
     return !page || page.get() == this;

@@ -29,7 +29,8 @@ class Gpu final : public Tracked {
   /// Only `within` these rectangles of the target, in pixels, which must not overlap. Answers the calls made.
   int Draw(const Batcher& batcher, std::span<const Box> within);
   /// Tells the textures that `Draw` will read for the first time, with the same arguments, in the order in which it
-  /// will read them.
+  /// will read them. Call `Draw` with the same arguments after it: a shared texture that is told and then not drawn
+  /// keeps its pages decoding, holding their memory and the decoding line's places, until they are let go.
   void Expect(const Batcher& batcher, std::span<const Box> within);
   void WaitUntilDrawn();
 
