@@ -123,10 +123,10 @@ class Stage {
     Scene& scene = Add(std::move(arrival));
     if (mode == LoadMode::Single) {
       ReleaseUnneededAssets();
-      Prefs::Save();
-      // Not sooner, or two scenes' pictures would be in memory at once. They load while the objects wake. Those of an
-      // added scene, which may stay hidden for long, load as they are drawn.
+      // Not sooner, or two scenes' pictures would be in memory at once. They load while the progress is saved and the
+      // objects wake. Those of an added scene, which may stay hidden for long, load as they are drawn.
       for (const Ref<Asset>& asset : ObjectBuilder::AssetsOf(scene.Top())) asset->Prepare();
+      Prefs::Save();
     }
     scene.Top().SetActive(true);
     if (mode == LoadMode::Single) on_active_changed.RaiseGuarded("a change of scene", scene);
