@@ -135,12 +135,24 @@ Vec3 Camera::ScreenToPlane(Vec2 pixel, float z) const {
   return step.z == 0 ? start : Vec3(Vec2(start) + Vec2(step) * ((z - start.z) / step.z), z);
 }
 
-Matrix Camera::WorldToClip() const {
+Matrix Camera::Projection() const {
   const Vec2 half = HalfExtent();
   const float fov = 2 * std::atan(std::tan(glm::radians(field_of_view) / 2) * HeightStretch());
-  const Matrix projection = perspective ? glm::perspectiveLH_NO(fov, Aspect(), near, far)
-                                        : glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, near, far);
-  return glm::translate(projection * glm::mat4_cast(glm::conjugate(GetObject().Rotation())), -GetObject().Position());
+  return perspective ? glm::perspectiveLH_NO(fov, Aspect(), near, far)
+                     : glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, near, far);
+}
+
+Matrix Camera::WorldToClip() const {
+  return glm::translate(Projection() * glm::mat4_cast(glm::conjugate(GetObject().Rotation())), -GetObject().Position());
+}
+
+Matrix Camera::OwnToClip() const {
+  // Unscaled, its object's space is the one that it looks in; otherwise that space is stretched, or skewed.
+  const Object& own = GetObject();
+  if (own.Scale() == Vec3{1}) return Projection();
+  Matrix stretch = own.WorldMatrix();
+  stretch[3] = {0, 0, 0, 1};
+  return Projection() * glm::mat4_cast(glm::conjugate(own.Rotation())) * stretch;
 }
 
 }  // namespace engine

@@ -53,6 +53,9 @@ class Camera final : public Component {
 
   Vec3 Forward() const { return GetObject().Rotation() * Vec3{0, 0, 1}; }
   Matrix WorldToClip() const;
+  /// From the space of its own object to clip space. What the camera carries is drawn through this and its matrix
+  /// within the camera's object, so that it keeps its pixels to the last bit while the camera travels.
+  Matrix OwnToClip() const;
 
   bool perspective = false;
   float size = 5;            ///< half the height that it sees without perspective
@@ -74,6 +77,8 @@ class Camera final : public Component {
 
  private:
   void OnLoaded() override;
+  /// From the space that it looks in, with its object's place and turn taken away, to clip space.
+  Matrix Projection() const;
 
   std::optional<Vec2> target_size_;
 };

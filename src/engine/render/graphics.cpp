@@ -83,7 +83,17 @@ class Graphics {
 
   void Paint(const Camera& camera) {
     painter_.BeginView(camera.WorldToClip(), camera.PixelSize());
+    carriers_.clear();
+    const Matrix own_to_clip = camera.OwnToClip();
+    const Object& eye = camera.GetObject();
+    // A camera's object squashed flat has no inverse; what travels with it is then drawn through the world.
+    if (glm::determinant(glm::mat3(eye.WorldMatrix())) != 0) {
+      carriers_.push_back({&eye, own_to_clip});
+      for (Ref<Object> above = eye.Parent(); above; above = above->Parent())
+        carriers_.push_back({above.Get(), own_to_clip * glm::inverse(*eye.MatrixWithin(*above))});
+    }
     PaintInOrder(camera.Forward(), [&](const Renderer& one) { return !one.IsOverlay() && one.IsDrawnBy(camera); });
+    carriers_.clear();
   }
 
   void PaintOverlays() {
@@ -122,13 +132,24 @@ class Graphics {
   }
 
   void Paint(const Renderer& renderer, const SpriteMask* mask) {
-    painter_.BeginRenderer((mask ? mask->GetObject() : renderer.GetObject()).WorldMatrix(), renderer.material.Tint());
+    const Object& placed = mask ? mask->GetObject() : renderer.GetObject();
+    painter_.BeginRenderer(placed.WorldMatrix(), renderer.material.Tint(), CarriedToClip(placed));
     if (mask) {
       painter_.PushMask(mask->picture, mask->LocalBounds(), *renderer.masked);
-      painter_.SetTransform(renderer.GetObject().WorldMatrix());
+      painter_.Place(renderer.GetObject().WorldMatrix(), CarriedToClip(renderer.GetObject()));
     }
     painter_.SetBlend(renderer.material.blend);
     renderer.Draw(painter_);
+  }
+
+  /// Of what travels with the camera being painted, under it or under an object that carries both: such a picture
+  /// stays on the same pixels, and so leaves the screen as it was, which drawing it through the world would not,
+  /// rounding its place at the size of the traveller's.
+  std::optional<Matrix> CarriedToClip(const Object& object) const {
+    for (const Carrier& carrier : carriers_) {
+      if (const std::optional<Matrix> within = object.MatrixWithin(*carrier.object)) return carrier.to_clip * *within;
+    }
+    return std::nullopt;
   }
 
   /// What was last drawn into a target, if it was cleared first, and the target's version just after.
@@ -254,6 +275,13 @@ class Graphics {
   Gpu gpu_;
   Painter painter_;
   std::vector<Ref<Camera>> cameras_;
+  /// The object of the camera being painted and each above it, nearest first, with the matrix from its space to clip
+  /// space; none while no camera is.
+  struct Carrier {
+    const Object* object;
+    Matrix to_clip;
+  };
+  std::vector<Carrier> carriers_;
   std::vector<Turn> turns_;
   std::vector<Pass> passes_;
   std::size_t pass_count_ = 0;

@@ -96,16 +96,18 @@ void Painter::BeginView(const Matrix& world_to_clip, Pixels size) {
   painted_pixels_ = 0;
 }
 
-void Painter::BeginRenderer(const Matrix& transform, Color tint) {
-  SetTransform(transform);
+void Painter::BeginRenderer(const Matrix& transform, Color tint, const std::optional<Matrix>& to_clip) {
+  Place(transform, to_clip);
   tint_ = tint;
   blend_ = Blend::Normal;
   clips_.assign(1, {.pixels = {{0, 0}, size_}});
 }
 
-void Painter::SetTransform(const Matrix& transform) {
+void Painter::SetTransform(const Matrix& transform) { Place(transform, std::nullopt); }
+
+void Painter::Place(const Matrix& transform, const std::optional<Matrix>& to_clip) {
   transform_ = transform;
-  local_to_clip_ = world_to_clip_ * transform;
+  local_to_clip_ = to_clip ? *to_clip : world_to_clip_ * transform;
 }
 
 void Painter::DrawPicture(const Picture& picture, const Box& box, Color color) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -171,6 +172,12 @@ class Object final : public Tracked {
   Vec3 Scale() const;
 
   const Matrix& WorldMatrix() const;
+  /// Its place, turn and scale in its parent's space.
+  Matrix LocalMatrix() const;
+  /// Its matrix in the space of `above`, made from the local matrices in between alone: it stays the same to the last
+  /// bit while they do, however far `above` moves, where one made through the world is rounded at the size of
+  /// `above`'s place. None unless `above` is one of its parents.
+  std::optional<Matrix> MatrixWithin(const Object& above) const;
   Vec3 ToWorld(Vec3 local_point) const { return Vec3(WorldMatrix() * Vec4(local_point, 1)); }
   /// An axis whose scale is 0 is taken as unscaled.
   Vec3 ToLocal(Vec3 world_point) const;

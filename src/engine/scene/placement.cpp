@@ -65,15 +65,28 @@ void Object::SetLocalScale(Vec3 scale) {
 
 Vec3 Object::Scale() const { return parent_ ? parent_->Scale() * scale_ : scale_; }
 
+Matrix Object::LocalMatrix() const {
+  Matrix local = angles_ == Vec3{} ? Matrix{1} : glm::mat4_cast(LocalRotation());
+  for (int axis = 0; axis < 3; ++axis) local[axis] *= scale_[axis];
+  local[3] = Vec4(position_, 1);
+  return local;
+}
+
 const Matrix& Object::WorldMatrix() const {
   if (world_is_stale_) {
-    Matrix local = angles_ == Vec3{} ? Matrix{1} : glm::mat4_cast(LocalRotation());
-    for (int axis = 0; axis < 3; ++axis) local[axis] *= scale_[axis];
-    local[3] = Vec4(position_, 1);
-    world_ = parent_ ? parent_->WorldMatrix() * local : local;
+    world_ = parent_ ? parent_->WorldMatrix() * LocalMatrix() : LocalMatrix();
     world_is_stale_ = false;
   }
   return world_;
+}
+
+std::optional<Matrix> Object::MatrixWithin(const Object& above) const {
+  const Object* parent = parent_;
+  while (parent && parent != &above) parent = parent->parent_;
+  if (!parent) return std::nullopt;
+  Matrix within = LocalMatrix();
+  for (parent = parent_; parent != &above; parent = parent->parent_) within = parent->LocalMatrix() * within;
+  return within;
 }
 
 Vec3 Object::ToLocal(Vec3 world_point) const {

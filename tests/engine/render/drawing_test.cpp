@@ -348,6 +348,32 @@ TEST_F(Drawing, AFrameDrawsOnlyWhatChangedAndTheWindowThenShowsTheWholePicture) 
   EXPECT_LT(LastDrawStatistics().painted, LastDrawStatistics().overdraw / 4);
 }
 
+// Drawn through the world, a picture's place is rounded at the size of the traveller's, differently at each step, and
+// it damages all the screen under it in every frame.
+TEST_F(Drawing, WhatTravelsWithACameraStaysOnItsPixels) {
+  app.StartWith(R"([{name: Voyage, children: [{name: Eye, at: [0, 7.3, -11.2], angle: [16, 0, 0],
+      with: {Camera: {perspective: true, field_of_view: 60, forced_aspect: 1, clear: "#000000"}},
+      children: [{name: Carried, at: [0, 0, 10], with: {Sprite: {fill: Plain, size: 1, color: "#FF0000"}}}]},
+      {name: Alongside, angle: [16, 0, 0], with: {Sprite: {fill: Plain, size: 1, color: "#00FF00"}}}]}])");
+  // Beside the camera, carried by the same object, right of the middle.
+  FindObject("Alongside")->SetLocalPosition(FindObject("Eye")->Get<Camera>()->ViewportToWorld({0.75f, 0.5f}, 10));
+  // Stretched twice as wide, the voyage widens what the camera carries too.
+  for (const bool wide : {false, true}) {
+    FindObject("Voyage")->SetLocalScale({wide ? 2 : 1, 1, 1});
+    app.Frames(1);
+    const std::initializer_list<Spot> spots{
+        {{0, 0}, kRed}, {{0.26f, 0}, wide ? kRed : kBlack}, {{0, 0.26f}, kBlack}, {{1, 0}, wide ? kBlack : kGreen}};
+    EXPECT_TRUE(Shows(spots)) << wide;
+    DrawFrame();
+    for (const float z : {0.1f, 17.3f, 123.456f, 987.65f, 4321.1f}) {
+      FindObject("Voyage")->SetZ(z);
+      app.Frames(1);
+      EXPECT_TRUE(DrawFrame().empty()) << wide << " at " << z;
+    }
+    EXPECT_TRUE(Shows(spots)) << wide;
+  }
+}
+
 TEST_F(Drawing, WhatACameraDrawsIntoATextureShowsWhereThatTextureIsShownThoughNothingThereMoved) {
   Show(R"({name: Eye, at: [50, 0, -10], with: {Camera: {target_size: 20, size: 1, clear: "#000000"}}},
           {name: Spot, at: [49.5, 0.5], with: {Sprite: {fill: Plain, size: 1, color: "#FF0000"}}},
