@@ -53,8 +53,8 @@ class Camera final : public Component {
 
   Vec3 Forward() const { return GetObject().Rotation() * Vec3{0, 0, 1}; }
   Matrix WorldToClip() const;
-  /// From the space of its own object to clip space. What the camera carries is drawn through this and its matrix
-  /// within the camera's object, so that it keeps its pixels to the last bit while the camera travels.
+  /// From the space of its own object to clip space. What travels with the camera is drawn through this rather than
+  /// through the world, so that it keeps its pixels to the last bit while the camera travels.
   Matrix OwnToClip() const;
 
   bool perspective = false;

@@ -88,6 +88,7 @@ class Painter {
   /// `to_clip`, where given, takes the place of the view's matrix times `transform`, which it must equal but for the
   /// rounding.
   void BeginRenderer(const Matrix& transform, Color tint, const std::optional<Matrix>& to_clip = std::nullopt);
+  /// `SetTransform`, with `to_clip` as `BeginRenderer` takes it.
   void Place(const Matrix& transform, const std::optional<Matrix>& to_clip);
   /// `glyph` is a distance field, whose ink ends at the value `edge`.
   void DrawGlyph(const Picture& glyph, const Box& box, Color color, float edge);
