@@ -147,9 +147,13 @@ Matrix Camera::WorldToClip() const {
 }
 
 Matrix Camera::OwnToClip() const {
-  // Unscaled, its object's space is the one that it looks in; otherwise that space is stretched, or skewed.
+  // Where neither its object nor any above it is scaled, its object's space is the one that it looks in; otherwise
+  // that space is stretched, or skewed, even where the scales multiply to 1, as under a turn they need not cancel.
   const Object& own = GetObject();
-  if (own.Scale() == Vec3{1}) return Projection();
+  bool unscaled = own.LocalScale() == Vec3{1};
+  for (Ref<Object> above = own.Parent(); above && unscaled; above = above->Parent())
+    unscaled = above->LocalScale() == Vec3{1};
+  if (unscaled) return Projection();
   Matrix stretch = own.WorldMatrix();
   stretch[3] = {0, 0, 0, 1};
   return Projection() * glm::mat4_cast(glm::conjugate(own.Rotation())) * stretch;

@@ -38,6 +38,10 @@ class Drawing : public testing::Test {
   static Ref<Sprite> SpriteOf(std::string_view name) { return FindObject(name)->Get<Sprite>(); }
 
   static testing::AssertionResult Shows(std::initializer_list<Spot> spots) {
+    return ShowsAll(std::span(spots.begin(), spots.size()));
+  }
+
+  static testing::AssertionResult ShowsAll(std::span<const Spot> spots) {
     const Bitmap frame = CaptureFrame();
     for (const auto& [at, color] : spots) {
       const Color seen = frame.Get(Pixels((at + 2.f) * 50.f));
@@ -357,20 +361,44 @@ TEST_F(Drawing, WhatTravelsWithACameraStaysOnItsPixels) {
       {name: Alongside, angle: [16, 0, 0], with: {Sprite: {fill: Plain, size: 1, color: "#00FF00"}}}]}])");
   // Beside the camera, carried by the same object, right of the middle.
   FindObject("Alongside")->SetLocalPosition(FindObject("Eye")->Get<Camera>()->ViewportToWorld({0.75f, 0.5f}, 10));
-  // Stretched twice as wide, the voyage widens what the camera carries too.
-  for (const bool wide : {false, true}) {
-    FindObject("Voyage")->SetLocalScale({wide ? 2 : 1, 1, 1});
+  // The carried square is 0.35 wide here, as the world would draw it: a stretched voyage widens it, and under an eye
+  // turned a quarter, scales that multiply to 1 leave it four times as tall as wide.
+  struct Case {
+    const char* name;
+    Vec3 stretch, turn, eye_scale;
+    std::vector<Spot> spots;
+  };
+  const std::vector<Case> cases{
+      {"unscaled",
+       {1, 1, 1},
+       {16, 0, 0},
+       {1, 1, 1},
+       {{{0, 0}, kRed}, {{0.26f, 0}, kBlack}, {{0, 0.26f}, kBlack}, {{1, 0}, kGreen}}},
+      {"stretched",
+       {2, 1, 1},
+       {16, 0, 0},
+       {1, 1, 1},
+       {{{0, 0}, kRed}, {{0.26f, 0}, kRed}, {{0, 0.26f}, kBlack}, {{1, 0}, kBlack}}},
+      {"scales that cancel under a turn",
+       {2, 1, 1},
+       {0, 0, 90},
+       {0.5f, 1, 1},
+       {{{0, 0}, kRed}, {{0.15f, 0}, kBlack}, {{0, 0.26f}, kRed}}},
+  };
+  for (const Case& one : cases) {
+    FindObject("Voyage")->SetLocalScale(one.stretch);
+    FindObject("Voyage")->SetZ(0);
+    FindObject("Eye")->SetLocalAngles(one.turn);
+    FindObject("Eye")->SetLocalScale(one.eye_scale);
     app.Frames(1);
-    const std::initializer_list<Spot> spots{
-        {{0, 0}, kRed}, {{0.26f, 0}, wide ? kRed : kBlack}, {{0, 0.26f}, kBlack}, {{1, 0}, wide ? kBlack : kGreen}};
-    EXPECT_TRUE(Shows(spots)) << wide;
+    EXPECT_TRUE(ShowsAll(one.spots)) << one.name;
     DrawFrame();
     for (const float z : {0.1f, 17.3f, 123.456f, 987.65f, 4321.1f}) {
       FindObject("Voyage")->SetZ(z);
       app.Frames(1);
-      EXPECT_TRUE(DrawFrame().empty()) << wide << " at " << z;
+      EXPECT_TRUE(DrawFrame().empty()) << one.name << " at " << z;
     }
-    EXPECT_TRUE(Shows(spots)) << wide;
+    EXPECT_TRUE(ShowsAll(one.spots)) << one.name;
   }
 }
 
