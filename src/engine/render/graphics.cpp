@@ -89,8 +89,12 @@ class Graphics {
     // A camera's object squashed flat has no inverse; what travels with it is then drawn through the world.
     if (glm::determinant(glm::mat3(eye.WorldMatrix())) != 0) {
       carriers_.push_back({&eye, own_to_clip});
-      for (Ref<Object> above = eye.Parent(); above; above = above->Parent())
-        carriers_.push_back({above.Get(), own_to_clip * glm::inverse(*eye.MatrixWithin(*above))});
+      // The eye's matrix within each above it, built up from the local matrices as `Object::MatrixWithin` builds it.
+      Matrix within = eye.LocalMatrix();
+      for (Ref<Object> above = eye.Parent(); above; above = above->Parent()) {
+        carriers_.push_back({above.Get(), own_to_clip * glm::inverse(within)});
+        within = above->LocalMatrix() * within;
+      }
     }
     PaintInOrder(camera.Forward(), [&](const Renderer& one) { return !one.IsOverlay() && one.IsDrawnBy(camera); });
     carriers_.clear();
