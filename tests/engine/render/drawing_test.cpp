@@ -355,12 +355,14 @@ TEST_F(Drawing, AFrameDrawsOnlyWhatChangedAndTheWindowThenShowsTheWholePicture) 
 // Drawn through the world, a picture's place is rounded at the size of the traveller's, differently at each step, and
 // it damages all the screen under it in every frame.
 TEST_F(Drawing, WhatTravelsWithACameraStaysOnItsPixels) {
-  app.StartWith(R"([{name: Voyage, children: [{name: Eye, at: [0, 7.3, -11.2], angle: [16, 0, 0],
-      with: {Camera: {perspective: true, field_of_view: 60, forced_aspect: 1, clear: "#000000"}},
-      children: [{name: Carried, at: [0, 0, 10], with: {Sprite: {fill: Plain, size: 1, color: "#FF0000"}}}]},
+  // The eye hangs under a rig of its own, so that what travels alongside it is carried two objects up.
+  app.StartWith(R"([{name: Voyage, children: [{name: Rig, at: [0, 0, -5], children: [{name: Eye, at: [0, 7.3, -6.2],
+      angle: [16, 0, 0], with: {Camera: {perspective: true, field_of_view: 60, forced_aspect: 1, clear: "#000000"}},
+      children: [{name: Carried, at: [0, 0, 10], with: {Sprite: {fill: Plain, size: 1, color: "#FF0000"}}}]}]},
       {name: Alongside, angle: [16, 0, 0], with: {Sprite: {fill: Plain, size: 1, color: "#00FF00"}}}]}])");
-  // Beside the camera, carried by the same object, right of the middle.
-  FindObject("Alongside")->SetLocalPosition(FindObject("Eye")->Get<Camera>()->ViewportToWorld({0.75f, 0.5f}, 10));
+  // Beside the camera, carried by the same object, right of the middle; a little farther than the carried square, as
+  // two pictures at one depth may swap their order as the voyage's place rounds, which is a change of its own.
+  FindObject("Alongside")->SetLocalPosition(FindObject("Eye")->Get<Camera>()->ViewportToWorld({0.75f, 0.5f}, 12));
   // The carried square is 0.35 wide here, as the world would draw it: a stretched voyage widens it, and under an eye
   // turned a quarter, scales that multiply to 1 leave it four times as tall as wide.
   struct Case {
