@@ -51,10 +51,10 @@ std::string Spread(std::vector<float> times) {
   return fmt::format("{:.2f} / {:5.2f}", times[times.size() / 2], times[times.size() * 99 / 100]);
 }
 
-std::string Median(std::vector<float> values) {
+std::string Median(std::vector<float> values, int decimals = 2) {
   if (values.empty()) return "-";
   std::ranges::nth_element(values, values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2));
-  return fmt::format("{:.2f}", values[values.size() / 2]);
+  return fmt::format("{:.{}f}", values[values.size() / 2], decimals);
 }
 
 /// Of all visits to one scene; times in milliseconds.
@@ -65,7 +65,8 @@ struct Figures {
   std::vector<float> logic_processor, whole_processor;
   /// Pixels shaded in each frame, in screens: what drawing in software costs, whatever the machine.
   std::vector<float> painted;
-  int draw_calls = 0;
+  std::vector<float> draw_calls;
+  int most_draw_calls = 0;
   float memory = 0;
 };
 
@@ -83,7 +84,7 @@ class Stopwatch final : public Tracked {
     const Took logic = Time(CLOCK_THREAD_CPUTIME_ID, [&] { app_.Frame(); });
     const Took drawing = Time(CLOCK_PROCESS_CPUTIME_ID, offscreen::Draw);
     Figures& figures = scenes_[current_];
-    figures.draw_calls = std::max(figures.draw_calls, LastDrawStatistics().draw_calls);
+    figures.most_draw_calls = std::max(figures.most_draw_calls, LastDrawStatistics().draw_calls);
     figures.memory = std::max(figures.memory, MemoryNow());
     if (std::exchange(arrived_, false)) {
       const Took load = std::exchange(loading_, {}) + logic + drawing;
@@ -97,21 +98,24 @@ class Stopwatch final : public Tracked {
       figures.logic_processor.push_back(logic.processor);
       figures.whole_processor.push_back(logic.processor + drawing.processor);
       figures.painted.push_back(LastDrawStatistics().painted);
+      figures.draw_calls.push_back(static_cast<float>(LastDrawStatistics().draw_calls));
     }
   }
 
   void Print() const {
-    constexpr std::string_view kRow = "{:<38}{:>7}{:>11}{:>15}{:>15}{:>15}{:>15}{:>15}{:>8}{:>7}{:>6}\n";
+    constexpr std::string_view kRow = "{:<38}{:>7}{:>11}{:>15}{:>15}{:>15}{:>15}{:>15}{:>8}{:>9}{:>6}\n";
     fmt::print(
         "Times in ms, by the clock and, after 'cpu', by the processor; median / 99th percentile. Painted: the pixels\n"
-        "shaded in a frame, in screens, at the median. Load, draw calls and memory at their worst.\n");
+        "shaded in a frame, in screens, at the median. Calls: draw calls at the median / at their worst. Load and\n"
+        "memory at their worst.\n");
     fmt::print(kRow, "scene", "frames", "load/cpu", "logic", "logic cpu", "drawing", "frame", "frame cpu", "painted",
                "calls", "MiB");
     for (const Figures& row : scenes_) {
       fmt::print(kRow, row.scene, row.whole.size(),
                  fmt::format("{}/{}", std::lround(row.load.clock), std::lround(row.load.processor)), Spread(row.logic),
                  Spread(row.logic_processor), Spread(row.drawing), Spread(row.whole), Spread(row.whole_processor),
-                 Median(row.painted), row.draw_calls, std::lround(row.memory));
+                 Median(row.painted), fmt::format("{}/{}", Median(row.draw_calls, 0), row.most_draw_calls),
+                 std::lround(row.memory));
     }
     fmt::print("peak memory {:.0f} MiB\n", PeakMemory());
   }
