@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -82,6 +84,11 @@ class Batcher {
   std::span<const std::uint32_t> IndicesOf(const Piece& piece) const {
     return std::span(indices_).subspan(piece.first_index, piece.index_count);
   }
+  /// Calls `visit` with the rectangle round each triangle of `piece` in pixels of a target of `size`, within the
+  /// piece's bounds, and the pixels that the triangle covers there. All of the piece's bounds, if a triangle reaches
+  /// behind the camera.
+  template <class Visit>
+  void ForEachTriangle(const Piece& piece, Vec2 size, Visit visit) const;
   std::span<const GpuVertex> Vertices() const { return vertices_; }
   std::span<const std::uint32_t> Indices() const { return batched_indices_; }
 
@@ -98,5 +105,24 @@ class Batcher {
   std::vector<std::uint32_t> indices_, batched_indices_;
   std::vector<std::uint32_t> starts_;
 };
+
+template <class Visit>
+void Batcher::ForEachTriangle(const Piece& piece, Vec2 size, Visit visit) const {
+  const std::span<const std::uint32_t> indices = IndicesOf(piece);
+  std::array<Vec2, 3> corners;
+  for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+    for (std::size_t k = 0; k < 3; ++k) {
+      const Vec4 position = vertices_[indices[i + k]].position;
+      if (!(position.w > 0) || position.z < -position.w) return visit(piece.bounds, piece.pixels);
+      corners[k] = (Vec2(position) / position.w + 1.f) * size / 2.f;
+    }
+    const Box around{glm::min(corners[0], glm::min(corners[1], corners[2])),
+                     glm::max(corners[0], glm::max(corners[1], corners[2]))};
+    const Box seen = around.Common(piece.bounds);
+    if (!seen.HasArea()) continue;
+    const Vec2 a = corners[1] - corners[0], b = corners[2] - corners[0];
+    visit(seen, std::abs(a.x * b.y - a.y * b.x) / 2 * seen.Area() / around.Area());
+  }
+}
 
 }  // namespace engine

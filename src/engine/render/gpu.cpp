@@ -148,13 +148,17 @@ void Gpu::SetTarget(Texture* target, Pixels size) {
     target->OnDrawnInto();
   }
   glViewport(0, 0, size.x, size.y);
+  target_size_ = size;
 }
 
 void Gpu::Clear(Color color, std::span<const Box> within) {
   glEnable(GL_SCISSOR_TEST);
   glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
   for (const Box& box : within) {
-    if (Scissor(box, box)) glClear(GL_COLOR_BUFFER_BIT);
+    const Box scissor = Scissors::Scissor(box, box);
+    if (!scissor.HasArea()) continue;
+    SetScissor(scissor);
+    glClear(GL_COLOR_BUFFER_BIT);
   }
 }
 
@@ -165,12 +169,11 @@ int Gpu::Draw(const Batcher& batcher, std::span<const Box> within) {
   glEnable(GL_SCISSOR_TEST);
   int calls = 0;
   for (const Batcher::Batch& batch : batcher.Batches()) {
-    bool applied = false;
-    for (const Box& box : within) {
-      if (!Reaches(batcher, batch, box)) continue;
-      Scissor(batch.state.clip, box);
-      if (!applied) Apply(batch);
-      applied = true;
+    const std::span<const Box> scissors = ScissorsOf(batcher, batch, within);
+    if (scissors.empty()) continue;
+    Apply(batch);
+    for (const Box& scissor : scissors) {
+      SetScissor(scissor);
       glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.index_count), GL_UNSIGNED_INT,
                      reinterpret_cast<void*>(batch.first_index * sizeof(std::uint32_t)));
       ++calls;
@@ -184,33 +187,40 @@ void Gpu::Expect(const Batcher& batcher, std::span<const Box> within) {
   const auto is_new = [](const Texture* texture) { return texture && (!texture->gpu_ || texture->name_ == 0); };
   for (const Batcher::Batch& batch : batcher.Batches()) {
     if (!is_new(batch.state.texture) && !is_new(batch.state.mask)) continue;
-    if (std::ranges::none_of(within, [&](const Box& box) { return Reaches(batcher, batch, box); })) continue;
+    if (ScissorsOf(batcher, batch, within).empty()) continue;
     if (is_new(batch.state.texture)) batch.state.texture->Expect();
     if (is_new(batch.state.mask)) batch.state.mask->Expect();
   }
 }
 
-bool Gpu::Reaches(const Batcher& batcher, const Batcher::Batch& batch, const Box& box) {
-  // A batch whose pieces lie apart may span a rectangle that none of them meets.
-  if (!box.Overlaps(batch.bounds)) return false;
-  if (const auto [corner, end] = ScissorBox(batch.state.clip, box); corner.x >= end.x || corner.y >= end.y)
-    return false;
-  for (int piece = batch.last_piece; piece >= 0; piece = batcher.Pieces()[piece].previous) {
-    if (box.Overlaps(batcher.Pieces()[piece].bounds)) return true;
+std::span<const Box> Gpu::ScissorsOf(const Batcher& batcher, const Batcher::Batch& batch, std::span<const Box> within) {
+  reached_.clear();
+  for (const Box& box : within) {
+    if (const Box scissor = ScissorWithin(batcher, batch, box); scissor.HasArea()) reached_.push_back(scissor);
   }
-  return false;
+  if (reached_.size() < 2) return reached_;
+  covered_.clear();
+  for (int piece = batch.last_piece; piece >= 0; piece = batcher.Pieces()[piece].previous) {
+    batcher.ForEachTriangle(batcher.Pieces()[piece], Vec2(target_size_),
+                            [&](const Box& bounds, float) { covered_.push_back(bounds); });
+  }
+  return scissors_.For(within, batch.state.clip, covered_);
 }
 
-bool Gpu::Scissor(const Box& clip, const Box& within) {
-  const auto [corner, end] = ScissorBox(clip, within);
-  if (corner.x >= end.x || corner.y >= end.y) return false;
+Box Gpu::ScissorWithin(const Batcher& batcher, const Batcher::Batch& batch, const Box& box) {
+  // A batch whose pieces lie apart may span a rectangle that none of them meets.
+  if (!box.Overlaps(batch.bounds)) return {};
+  const Box scissor = Scissors::Scissor(batch.state.clip, box);
+  if (!scissor.HasArea()) return {};
+  for (int piece = batch.last_piece; piece >= 0; piece = batcher.Pieces()[piece].previous) {
+    if (box.Overlaps(batcher.Pieces()[piece].bounds)) return scissor;
+  }
+  return {};
+}
+
+void Gpu::SetScissor(const Box& box) {
+  const Pixels corner(box.min), end(box.max);
   glScissor(corner.x, corner.y, end.x - corner.x, end.y - corner.y);
-  return true;
-}
-
-std::pair<Pixels, Pixels> Gpu::ScissorBox(const Box& clip, const Box& within) {
-  const Box common = clip.Common(within);
-  return {Pixels(common.min), Pixels(common.max)};
 }
 
 void Gpu::WaitUntilDrawn() { glFinish(); }

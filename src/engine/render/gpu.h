@@ -1,10 +1,10 @@
 #pragma once
 
 #include <array>
-#include <utility>
 #include <vector>
 
 #include "engine/render/batcher.h"
+#include "engine/render/scissors.h"
 #include "engine/render/shaders.h"
 #include "engine/render/texture.h"
 
@@ -28,9 +28,9 @@ class Gpu final : public Tracked {
   void Clear(Color color, std::span<const Box> within);
   /// Only `within` these rectangles of the target, in pixels, which must not overlap. Answers the calls made.
   int Draw(const Batcher& batcher, std::span<const Box> within);
-  /// Tells the textures that `Draw` will read for the first time, with the same arguments, in the order in which it
-  /// will read them. Call `Draw` with the same arguments after it: a shared texture that is told and then not drawn
-  /// keeps its pages decoding, holding their memory and the decoding line's places, until they are let go.
+  /// Tells the textures that `Draw` will read for the first time, with the same arguments and target, in the order in
+  /// which it will read them. Call `Draw` with the same arguments after it: a shared texture that is told and then not
+  /// drawn keeps its pages decoding, holding their memory and the decoding line's places, until they are let go.
   void Expect(const Batcher& batcher, std::span<const Box> within);
   void WaitUntilDrawn();
 
@@ -59,13 +59,16 @@ class Gpu final : public Tracked {
                            std::span<const std::vector<std::uint32_t>> levels);
   std::vector<std::uint32_t> ReadTexels(const Texture& texture);
   void Apply(const Batcher::Batch& batch);
-  /// Whether `Draw` draws `batch` within `box`.
-  static bool Reaches(const Batcher& batcher, const Batcher::Batch& batch, const Box& box);
-  /// False where nothing can be drawn.
-  static bool Scissor(const Box& clip, const Box& within);
-  /// The whole pixels that lie in both: from the first up to the second, which is not among them.
-  static std::pair<Pixels, Pixels> ScissorBox(const Box& clip, const Box& within);
+  /// The scissor boxes that `Draw` draws `batch` with, one call each, `within` the rectangles given; none where it
+  /// draws nothing there. Valid until the next call.
+  std::span<const Box> ScissorsOf(const Batcher& batcher, const Batcher::Batch& batch, std::span<const Box> within);
+  /// Where `Draw` draws `batch` within `box`, in whole pixels; without area where it draws nothing.
+  static Box ScissorWithin(const Batcher& batcher, const Batcher::Batch& batch, const Box& box);
+  static void SetScissor(const Box& box);
 
+  Pixels target_size_{0, 0};
+  Scissors scissors_;
+  std::vector<Box> reached_, covered_;
   std::array<Program, kShaderVariants> programs_{};
   std::vector<unsigned> textures_;
   unsigned vertex_array_ = 0, vertex_buffer_ = 0, index_buffer_ = 0;

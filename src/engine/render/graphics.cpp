@@ -213,7 +213,7 @@ class Graphics {
     std::swap(pass.batcher, batcher);
     pass.covered.clear();
     for (const Batcher::Piece& piece : pass.batcher.Pieces()) {
-      ForEachTriangle(pass.batcher, piece, [&](const Box& bounds, float pixels) {
+      pass.batcher.ForEachTriangle(piece, Vec2(screen::Size()), [&](const Box& bounds, float pixels) {
         pass.covered.push_back({bounds, pixels, piece.look});
       });
     }
@@ -222,8 +222,8 @@ class Graphics {
   /// Only `within` the rectangles given, which do not overlap.
   void DrawPasses(Texture* target, std::span<const Box> within) {
     if (within.empty()) return;
-    for (const Pass& pass : std::span(passes_).first(pass_count_)) gpu_.Expect(pass.batcher, within);
     gpu_.SetTarget(target, screen::Size());
+    for (const Pass& pass : std::span(passes_).first(pass_count_)) gpu_.Expect(pass.batcher, within);
     for (const Pass& pass : std::span(passes_).first(pass_count_)) {
       if (pass.clear) gpu_.Clear(*pass.clear, within);
       statistics_.draw_calls += gpu_.Draw(pass.batcher, within);
@@ -234,29 +234,6 @@ class Graphics {
       }
     }
     statistics_.painted /= AreaOf(screen::Size());
-  }
-
-  /// Calls `visit` with the screen rectangle round each triangle of `piece`, within its bounds, and the pixels that
-  /// the triangle covers there. All of the piece's bounds, if a triangle reaches behind the camera.
-  template <class Visit>
-  static void ForEachTriangle(const Batcher& batcher, const Batcher::Piece& piece, Visit visit) {
-    const Vec2 size(screen::Size());
-    const std::span<const GpuVertex> vertices = batcher.Vertices();
-    const std::span<const std::uint32_t> indices = batcher.IndicesOf(piece);
-    std::array<Vec2, 3> corners;
-    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-      for (std::size_t k = 0; k < 3; ++k) {
-        const Vec4 position = vertices[indices[i + k]].position;
-        if (!(position.w > 0) || position.z < -position.w) return visit(piece.bounds, piece.pixels);
-        corners[k] = (Vec2(position) / position.w + 1.f) * size / 2.f;
-      }
-      const Box around{glm::min(corners[0], glm::min(corners[1], corners[2])),
-                       glm::max(corners[0], glm::max(corners[1], corners[2]))};
-      const Box seen = around.Common(piece.bounds);
-      if (!seen.HasArea()) continue;
-      const Vec2 a = corners[1] - corners[0], b = corners[2] - corners[0];
-      visit(seen, std::abs(a.x * b.y - a.y * b.x) / 2 * seen.Area() / around.Area());
-    }
   }
 
   static float AreaOf(Pixels size) { return static_cast<float>(size.x) * static_cast<float>(size.y); }
