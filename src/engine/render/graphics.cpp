@@ -139,8 +139,19 @@ class Graphics {
     const Object& placed = mask ? mask->GetObject() : renderer.GetObject();
     painter_.BeginRenderer(placed.WorldMatrix(), renderer.material.Tint(), CarriedToClip(placed));
     if (mask) {
+      const Object& masked = renderer.GetObject();
+      // Where both travel with the camera, the mask is measured in a space that travels with them, as the world
+      // would round their places differently at every step.
+      std::optional<Matrix> masked_within;
+      for (const Carrier& carrier : carriers_) {
+        const std::optional<Matrix> mask_within = placed.MatrixWithin(*carrier.object);
+        masked_within = mask_within ? masked.MatrixWithin(*carrier.object) : std::nullopt;
+        if (!masked_within) continue;
+        painter_.MeasureMasksIn(carrier.object->WorldMatrix(), *mask_within);
+        break;
+      }
       painter_.PushMask(mask->picture, mask->LocalBounds(), *renderer.masked);
-      painter_.Place(renderer.GetObject().WorldMatrix(), CarriedToClip(renderer.GetObject()));
+      painter_.Place(masked.WorldMatrix(), CarriedToClip(masked), masked_within);
     }
     painter_.SetBlend(renderer.material.blend);
     renderer.Draw(painter_);

@@ -97,6 +97,7 @@ void Painter::BeginView(const Matrix& world_to_clip, Pixels size) {
 }
 
 void Painter::BeginRenderer(const Matrix& transform, Color tint, const std::optional<Matrix>& to_clip) {
+  mask_axes_.reset();
   Place(transform, to_clip);
   tint_ = tint;
   blend_ = Blend::Normal;
@@ -105,10 +106,20 @@ void Painter::BeginRenderer(const Matrix& transform, Color tint, const std::opti
 
 void Painter::SetTransform(const Matrix& transform) { Place(transform, std::nullopt); }
 
-void Painter::Place(const Matrix& transform, const std::optional<Matrix>& to_clip) {
+void Painter::Place(const Matrix& transform, const std::optional<Matrix>& to_clip,
+                    const std::optional<Matrix>& in_mask_space) {
   transform_ = transform;
   local_to_clip_ = to_clip ? *to_clip : world_to_clip_ * transform;
+  in_mask_space_ = in_mask_space ? *in_mask_space : mask_axes_ ? world_to_mask_space_ * transform : transform;
 }
+
+void Painter::MeasureMasksIn(const Matrix& space, const Matrix& within) {
+  mask_axes_ = glm::mat3(space);
+  world_to_mask_space_ = glm::inverse(space);
+  in_mask_space_ = within;
+}
+
+Vec2 Painter::OnMaskPlane(Vec3 in_space) const { return mask_axes_ ? Vec2(*mask_axes_ * in_space) : Vec2(in_space); }
 
 void Painter::DrawPicture(const Picture& picture, const Box& box, Color color) {
   StageRectangle(picture, box, kWhole, color);
@@ -308,13 +319,14 @@ void Painter::PushMask(const Picture& picture, const Box& box, MaskSide side) {
     clips_.push_back(clips_.back());
   }
   Clip& clip = clips_.back();
-  const glm::mat2 axes(Vec2(transform_[0]) * box.Size().x, Vec2(transform_[1]) * box.Size().y);
+  const glm::mat2 axes(OnMaskPlane(Vec3(in_mask_space_[0])) * box.Size().x,
+                       OnMaskPlane(Vec3(in_mask_space_[1])) * box.Size().y);
   if (std::abs(glm::determinant(axes)) < 1e-12f) {
     if (side == MaskSide::Inside) clip.pixels = {};
     return;
   }
   const glm::mat2 inverse = glm::inverse(axes);
-  clip.world_to_mask = {inverse[0], inverse[1], -(inverse * Vec2(transform_ * Vec4(box.min, 0, 1)))};
+  clip.to_mask = {inverse[0], inverse[1], -(inverse * OnMaskPlane(Vec3(in_mask_space_ * Vec4(box.min, 0, 1))))};
   std::tie(clip.mask, clip.mask_uv) = ReadPlace(picture ? picture : plain_);
   clip.inverted = side == MaskSide::Outside;
 }
@@ -337,7 +349,8 @@ void Painter::StageRectangle(const Picture& picture, const Box& box, const Box& 
 
 void Painter::StageVertex(Vec3 position, Vec2 uv, std::uint32_t color) {
   const Clip& clip = clips_.back();
-  const Vec2 mask_uv = clip.mask ? clip.world_to_mask * Vec3(Vec2(transform_ * Vec4(position, 1)), 1) : Vec2{};
+  const Vec2 mask_uv =
+      clip.mask ? clip.to_mask * Vec3(OnMaskPlane(Vec3(in_mask_space_ * Vec4(position, 1))), 1) : Vec2{};
   staged_vertices_.push_back({local_to_clip_ * Vec4(position, 1), uv, mask_uv, color, 0});
 }
 

@@ -73,7 +73,8 @@ class Painter {
     Texture* mask = nullptr;
     bool inverted = false;
     Box mask_uv;
-    glm::mat3x2 world_to_mask;
+    /// From `OnMaskPlane` to 0 to 1 over the mask's picture.
+    glm::mat3x2 to_mask;
   };
 
   struct Cost {
@@ -88,8 +89,17 @@ class Painter {
   /// `to_clip`, where given, takes the place of the view's matrix times `transform`, which it must equal but for the
   /// rounding.
   void BeginRenderer(const Matrix& transform, Color tint, const std::optional<Matrix>& to_clip = std::nullopt);
-  /// `SetTransform`, with `to_clip` as `BeginRenderer` takes it.
-  void Place(const Matrix& transform, const std::optional<Matrix>& to_clip);
+  /// `SetTransform`, with `to_clip` as `BeginRenderer` takes it; `in_mask_space`, where given, is the transform's
+  /// matrix in the space that `MeasureMasksIn` gave.
+  void Place(const Matrix& transform, const std::optional<Matrix>& to_clip,
+             const std::optional<Matrix>& in_mask_space = std::nullopt);
+  /// Until the next `BeginRenderer`, masks are placed in the space of an object whose world matrix is `space`, rather
+  /// than in the world, and `within` is the transform's matrix there: an object that carries a mask and what it
+  /// masks, in which their local matrices keep them still to the last bit, however far it moves.
+  void MeasureMasksIn(const Matrix& space, const Matrix& within);
+  /// Where a point or a direction of the space that masks are placed in lies on a plane upright to the world's view,
+  /// without the space's own place: in the world, its x and y.
+  Vec2 OnMaskPlane(Vec3 in_space) const;
   /// `glyph` is a distance field, whose ink ends at the value `edge`.
   void DrawGlyph(const Picture& glyph, const Box& box, Color color, float edge);
 
@@ -115,6 +125,11 @@ class Painter {
 
   Batcher batcher_;
   Matrix world_to_clip_, transform_, local_to_clip_;
+  /// The transform in the space that masks are placed in, and that space's axes in the world and the world's matrix
+  /// there, unless it is the world.
+  Matrix in_mask_space_;
+  std::optional<glm::mat3> mask_axes_;
+  Matrix world_to_mask_space_;
   Vec2 size_;
   Color tint_;
   Blend blend_ = Blend::Normal;

@@ -359,10 +359,16 @@ TEST_F(Drawing, WhatTravelsWithACameraStaysOnItsPixels) {
   app.StartWith(R"([{name: Voyage, children: [{name: Rig, at: [0, 0, -5], children: [{name: Eye, at: [0, 7.3, -6.2],
       angle: [16, 0, 0], with: {Camera: {perspective: true, field_of_view: 60, forced_aspect: 1, clear: "#000000"}},
       children: [{name: Carried, at: [0, 0, 10], with: {Sprite: {fill: Plain, size: 1, color: "#FF0000"}}}]}]},
-      {name: Alongside, angle: [16, 0, 0], with: {Sprite: {fill: Plain, size: 1, color: "#00FF00"}}}]}])");
+      {name: Alongside, angle: [16, 0, 0], with: {Sprite: {fill: Plain, size: 1, color: "#00FF00"}}},
+      {name: Mask, angle: [16, 0, 0], scale: 2, with: {SpriteMask: {picture: render/shapes#disc}}},
+      {name: Masked, angle: [16, 0, 0], with: {Sprite: {fill: Plain, size: 2, color: "#0000FF", masked: Inside}}}]}])");
   // Beside the camera, carried by the same object, right of the middle; a little farther than the carried square, as
-  // two pictures at one depth may swap their order as the voyage's place rounds, which is a change of its own.
-  FindObject("Alongside")->SetLocalPosition(FindObject("Eye")->Get<Camera>()->ViewportToWorld({0.75f, 0.5f}, 12));
+  // two pictures at one depth may swap their order as the voyage's place rounds, which is a change of its own. A
+  // masked square, whose mask the world would measure at the voyage's place, above the middle.
+  const Camera& eye = *FindObject("Eye")->Get<Camera>();
+  FindObject("Alongside")->SetLocalPosition(eye.ViewportToWorld({0.75f, 0.5f}, 12));
+  for (const char* masked : {"Mask", "Masked"})
+    FindObject(masked)->SetLocalPosition(eye.ViewportToWorld({0.5f, 0.9f}, 12));
   // The carried square is 0.35 wide here, as the world would draw it: a stretched voyage widens it, and under an eye
   // turned a quarter, scales that multiply to 1 leave it four times as tall as wide.
   struct Case {
@@ -375,12 +381,12 @@ TEST_F(Drawing, WhatTravelsWithACameraStaysOnItsPixels) {
        {1, 1, 1},
        {16, 0, 0},
        {1, 1, 1},
-       {{{0, 0}, kRed}, {{0.26f, 0}, kBlack}, {{0, 0.26f}, kBlack}, {{1, 0}, kGreen}}},
+       {{{0, 0}, kRed}, {{0.26f, 0}, kBlack}, {{0, 0.26f}, kBlack}, {{1, 0}, kGreen}, {{0, 1.6f}, kBlue}}},
       {"stretched",
        {2, 1, 1},
        {16, 0, 0},
        {1, 1, 1},
-       {{{0, 0}, kRed}, {{0.26f, 0}, kRed}, {{0, 0.26f}, kBlack}, {{1, 0}, kBlack}}},
+       {{{0, 0}, kRed}, {{0.26f, 0}, kRed}, {{0, 0.26f}, kBlack}, {{1, 0}, kBlack}, {{0, 1.6f}, kBlue}}},
       {"scales that cancel under a turn",
        {2, 1, 1},
        {0, 0, 90},
@@ -389,14 +395,15 @@ TEST_F(Drawing, WhatTravelsWithACameraStaysOnItsPixels) {
   };
   for (const Case& one : cases) {
     FindObject("Voyage")->SetLocalScale(one.stretch);
-    FindObject("Voyage")->SetZ(0);
+    FindObject("Voyage")->SetLocalPosition({0, 0, 0});
     FindObject("Eye")->SetLocalAngles(one.turn);
     FindObject("Eye")->SetLocalScale(one.eye_scale);
     app.Frames(1);
     EXPECT_TRUE(ShowsAll(one.spots)) << one.name;
     DrawFrame();
+    // Along z, and drifting aside, which the world's x and y would show.
     for (const float z : {0.1f, 17.3f, 123.456f, 987.65f, 4321.1f}) {
-      FindObject("Voyage")->SetZ(z);
+      FindObject("Voyage")->SetLocalPosition({0.37f * z, 0, z});
       app.Frames(1);
       EXPECT_TRUE(DrawFrame().empty()) << one.name << " at " << z;
     }
