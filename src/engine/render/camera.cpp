@@ -1,5 +1,7 @@
 #include "engine/render/camera.h"
 
+#include <optional>
+
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 
@@ -30,6 +32,19 @@ PerRun<NarrowestView> narrowest_view;
 
 bool DrawsEarlier(const Ref<Camera>& a, const Ref<Camera>& b) {
   return std::pair(a->depth, a->Id()) < std::pair(b->depth, b->Id());
+}
+
+/// Where neither `own` nor any above it is scaled, its space is the one that a camera there looks in, and there is
+/// none; otherwise that space is stretched, or skewed, even where the scales multiply to 1, as under a turn they need
+/// not cancel, by its world matrix without the place.
+std::optional<Matrix> StretchOf(const Object& own) {
+  bool unscaled = own.LocalScale() == Vec3{1};
+  for (Ref<Object> above = own.Parent(); above && unscaled; above = above->Parent())
+    unscaled = above->LocalScale() == Vec3{1};
+  if (unscaled) return std::nullopt;
+  Matrix stretch = own.WorldMatrix();
+  stretch[3] = {0, 0, 0, 1};
+  return stretch;
 }
 
 }  // namespace
@@ -147,16 +162,15 @@ Matrix Camera::WorldToClip() const {
 }
 
 Matrix Camera::OwnToClip() const {
-  // Where neither its object nor any above it is scaled, its object's space is the one that it looks in; otherwise
-  // that space is stretched, or skewed, even where the scales multiply to 1, as under a turn they need not cancel.
-  const Object& own = GetObject();
-  bool unscaled = own.LocalScale() == Vec3{1};
-  for (Ref<Object> above = own.Parent(); above && unscaled; above = above->Parent())
-    unscaled = above->LocalScale() == Vec3{1};
-  if (unscaled) return Projection();
-  Matrix stretch = own.WorldMatrix();
-  stretch[3] = {0, 0, 0, 1};
-  return Projection() * glm::mat4_cast(glm::conjugate(own.Rotation())) * stretch;
+  const std::optional<Matrix> stretch = StretchOf(GetObject());
+  if (!stretch) return Projection();
+  return Projection() * glm::mat4_cast(glm::conjugate(GetObject().Rotation())) * *stretch;
+}
+
+Matrix Camera::OwnToView() const {
+  const std::optional<Matrix> stretch = StretchOf(GetObject());
+  if (!stretch) return Matrix(1);
+  return glm::mat4_cast(glm::conjugate(GetObject().Rotation())) * *stretch;
 }
 
 }  // namespace engine

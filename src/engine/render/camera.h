@@ -56,6 +56,9 @@ class Camera final : public Component {
   /// From the space of its own object to clip space. What travels with the camera is drawn through this rather than
   /// through the world, so that it keeps its pixels to the last bit while the camera travels.
   Matrix OwnToClip() const;
+  /// From the space of its own object to the one that it looks in, where it stands at the origin looking along z:
+  /// the identity unless it or any above it is scaled.
+  Matrix OwnToView() const;
 
   bool perspective = false;
   float size = 5;            ///< half the height that it sees without perspective

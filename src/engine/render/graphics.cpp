@@ -77,8 +77,25 @@ class Graphics {
     SortingLayer layer;
     int order;
     double nearness;
-    std::size_t age;
+    std::size_t age;  ///< and where its matrix to clip space is kept, if it travels with the camera
     const Renderer* renderer;
+  };
+
+  /// The object of the camera being painted or one above it, with the matrix from its space to clip space, and the
+  /// world's depth along the camera's view of a point in its space: `at` plus the point's product with `along`.
+  struct Carrier {
+    const Object* object;
+    Matrix to_clip;
+    glm::dvec3 along{};
+    double at = 0;
+  };
+
+  /// Of what travels with the camera being painted, under it or under an object that carries both: such a picture
+  /// stays on the same pixels, and so leaves the screen as it was, which drawing it through the world would not,
+  /// rounding its place at the size of the traveller's. Its matrix within the nearest carrier.
+  struct Carried {
+    const Carrier* carrier;
+    Matrix within;
   };
 
   void Paint(const Camera& camera) {
@@ -95,6 +112,7 @@ class Graphics {
         carriers_.push_back({above.Get(), own_to_clip * glm::inverse(within)});
         within = above->LocalMatrix() * within;
       }
+      MeasureDepths(camera);
     }
     PaintInOrder(camera.Forward(), [&](const Renderer& one) { return !one.IsOverlay() && one.IsDrawnBy(camera); });
     carriers_.clear();
@@ -111,33 +129,43 @@ class Graphics {
   template <class Chosen>
   void PaintInOrder(Vec3 forward, Chosen chosen) {
     turns_.clear();
+    carried_to_clip_.clear();
     for (const Ref<Renderer>& renderer : Renderer::All()) {
       if (!renderer->IsRunning() || !chosen(*renderer)) continue;
-      // Not measured from the camera, whose distance would swallow the smallest steps.
-      const double nearness = -glm::dot(glm::dvec3(renderer->GetObject().Position()), glm::dvec3(forward));
+      const Object& object = renderer->GetObject();
+      const std::optional<Carried> carried = CarriedBy(object);
+      // Not measured from the camera, whose distance would swallow the smallest steps. What travels with it is
+      // measured from its carrier, so that pictures at one depth there keep their order while the carrier's place in
+      // the world rounds differently at every step.
+      const double nearness =
+          carried ? -(carried->carrier->at + glm::dot(carried->carrier->along, glm::dvec3(carried->within[3])))
+                  : -glm::dot(glm::dvec3(object.Position()), glm::dvec3(forward));
       turns_.push_back({renderer->sorting_layer, renderer->order, std::isnan(nearness) ? 0 : nearness, turns_.size(),
                         renderer.Get()});
+      carried_to_clip_.push_back(carried ? std::optional(carried->carrier->to_clip * carried->within) : std::nullopt);
     }
     std::ranges::sort(turns_, {}, &Turn::Key);
     for (const Turn& turn : turns_) {
-      if (!Guard("drawing", turn.renderer, [&] { PaintMasked(*turn.renderer); })) painter_.Unstage();
+      const std::optional<Matrix>& to_clip = carried_to_clip_[turn.age];
+      if (!Guard("drawing", turn.renderer, [&] { PaintMasked(*turn.renderer, to_clip); })) painter_.Unstage();
     }
   }
 
-  void PaintMasked(const Renderer& renderer) {
-    if (!renderer.masked) return Paint(renderer, nullptr);
+  /// `to_clip` takes the renderer's object to clip space if it travels with the camera.
+  void PaintMasked(const Renderer& renderer, const std::optional<Matrix>& to_clip) {
+    if (!renderer.masked) return Paint(renderer, to_clip, nullptr);
     const SpriteMask* newest = nullptr;
     for (const Ref<SpriteMask>& mask : SpriteMask::All()) {
       if (!mask->IsRunning()) continue;
       newest = mask.Get();
-      if (renderer.masked == MaskSide::Inside) Paint(renderer, newest);
+      if (renderer.masked == MaskSide::Inside) Paint(renderer, to_clip, newest);
     }
-    if (renderer.masked == MaskSide::Outside) Paint(renderer, newest);
+    if (renderer.masked == MaskSide::Outside) Paint(renderer, to_clip, newest);
   }
 
-  void Paint(const Renderer& renderer, const SpriteMask* mask) {
+  void Paint(const Renderer& renderer, const std::optional<Matrix>& to_clip, const SpriteMask* mask) {
     const Object& placed = mask ? mask->GetObject() : renderer.GetObject();
-    painter_.BeginRenderer(placed.WorldMatrix(), renderer.material.Tint(), CarriedToClip(placed));
+    painter_.BeginRenderer(placed.WorldMatrix(), renderer.material.Tint(), mask ? CarriedToClip(placed) : to_clip);
     if (mask) {
       const Object& masked = renderer.GetObject();
       // Where both travel with the camera, the mask is measured in a space that travels with them, as the world
@@ -151,20 +179,40 @@ class Graphics {
         break;
       }
       painter_.PushMask(mask->picture, mask->LocalBounds(), *renderer.masked);
-      painter_.Place(masked.WorldMatrix(), CarriedToClip(masked), masked_within);
+      painter_.Place(masked.WorldMatrix(), to_clip, masked_within);
     }
     painter_.SetBlend(renderer.material.blend);
     renderer.Draw(painter_);
   }
 
-  /// Of what travels with the camera being painted, under it or under an object that carries both: such a picture
-  /// stays on the same pixels, and so leaves the screen as it was, which drawing it through the world would not,
-  /// rounding its place at the size of the traveller's.
-  std::optional<Matrix> CarriedToClip(const Object& object) const {
+  /// Each carrier's depths, from the topmost down through the local matrices, which stay the same to the last bit
+  /// while it travels; in the camera's own space along its view, which is z where nothing from it up is scaled.
+  void MeasureDepths(const Camera& camera) {
+    const glm::dvec3 forward(camera.Forward());
+    Carrier& top = carriers_.back();
+    const glm::dmat4 top_in_world(top.object->WorldMatrix());
+    top.along = glm::transpose(glm::dmat3(top_in_world)) * forward;
+    top.at = glm::dot(glm::dvec3(top_in_world[3]), forward);
+    for (std::size_t k = carriers_.size() - 1; k-- > 0;) {
+      const Carrier& above = carriers_[k + 1];
+      const glm::dmat4 local(carriers_[k].object->LocalMatrix());
+      carriers_[k].along = glm::transpose(glm::dmat3(local)) * above.along;
+      carriers_[k].at = above.at + glm::dot(above.along, glm::dvec3(local[3]));
+    }
+    const glm::dmat4 to_view(camera.OwnToView());
+    carriers_.front().along = {to_view[0][2], to_view[1][2], to_view[2][2]};
+  }
+
+  std::optional<Carried> CarriedBy(const Object& object) const {
     for (const Carrier& carrier : carriers_) {
-      if (const std::optional<Matrix> within = object.MatrixWithin(*carrier.object)) return carrier.to_clip * *within;
+      if (const std::optional<Matrix> within = object.MatrixWithin(*carrier.object)) return Carried{&carrier, *within};
     }
     return std::nullopt;
+  }
+
+  std::optional<Matrix> CarriedToClip(const Object& object) const {
+    const std::optional<Carried> carried = CarriedBy(object);
+    return carried ? std::optional(carried->carrier->to_clip * carried->within) : std::nullopt;
   }
 
   /// What was last drawn into a target, if it was cleared first, and the target's version just after.
@@ -267,14 +315,11 @@ class Graphics {
   Gpu gpu_;
   Painter painter_;
   std::vector<Ref<Camera>> cameras_;
-  /// The object of the camera being painted and each above it, nearest first, with the matrix from its space to clip
-  /// space; none while no camera is.
-  struct Carrier {
-    const Object* object;
-    Matrix to_clip;
-  };
+  /// The object of the camera being painted and each above it, nearest first; none while no camera is.
   std::vector<Carrier> carriers_;
   std::vector<Turn> turns_;
+  /// By each turn's age.
+  std::vector<std::optional<Matrix>> carried_to_clip_;
   std::vector<Pass> passes_;
   std::size_t pass_count_ = 0;
   Damage damage_;

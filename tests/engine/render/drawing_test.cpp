@@ -362,11 +362,11 @@ TEST_F(Drawing, WhatTravelsWithACameraStaysOnItsPixels) {
       {name: Alongside, angle: [16, 0, 0], with: {Sprite: {fill: Plain, size: 1, color: "#00FF00"}}},
       {name: Mask, angle: [16, 0, 0], scale: 2, with: {SpriteMask: {picture: render/shapes#disc}}},
       {name: Masked, angle: [16, 0, 0], with: {Sprite: {fill: Plain, size: 2, color: "#0000FF", masked: Inside}}}]}])");
-  // Beside the camera, carried by the same object, right of the middle; a little farther than the carried square, as
-  // two pictures at one depth may swap their order as the voyage's place rounds, which is a change of its own. A
+  // Beside the camera, carried by the same object, right of the middle, and as far as the carried square: two
+  // pictures at one depth keep their order however the voyage's place rounds, or the order's change damages them. A
   // masked square, whose mask the world would measure at the voyage's place, above the middle.
   const Camera& eye = *FindObject("Eye")->Get<Camera>();
-  FindObject("Alongside")->SetLocalPosition(eye.ViewportToWorld({0.75f, 0.5f}, 12));
+  FindObject("Alongside")->SetLocalPosition(eye.ViewportToWorld({0.75f, 0.5f}, 10));
   for (const char* masked : {"Mask", "Masked"})
     FindObject(masked)->SetLocalPosition(eye.ViewportToWorld({0.5f, 0.9f}, 12));
   // The carried square is 0.35 wide here, as the world would draw it: a stretched voyage widens it, and under an eye
@@ -408,6 +408,24 @@ TEST_F(Drawing, WhatTravelsWithACameraStaysOnItsPixels) {
       EXPECT_TRUE(DrawFrame().empty()) << one.name << " at " << z;
     }
     EXPECT_TRUE(ShowsAll(one.spots)) << one.name;
+  }
+}
+
+// Under a camera that travels and looks down, pictures at one depth in its view are drawn oldest first wherever they
+// are: measured through the world, their depths would round apart, differently at each step and as one slides
+// across the view, and the two would swap where they overlap.
+TEST_F(Drawing, PicturesAtOneDepthThatTravelWithACameraKeepTheirOrder) {
+  app.StartWith(R"([{name: Voyage, children: [{name: Eye, at: [0, 7.3, -11.2], angle: [16, 0, 0],
+      with: {Camera: {perspective: true, field_of_view: 60, forced_aspect: 1, clear: "#000000"}},
+      children: [{name: Older, at: [0, 0, 10], with: {Sprite: {fill: Plain, size: 1, color: "#FF0000"}}},
+                 {name: Younger, at: [0, 0, 10], with: {Sprite: {fill: Plain, size: 1, color: "#00FF00"}}}]}]}])");
+  for (const float z : {0.1f, 17.3f, 123.456f, 987.65f, 4321.1f}) {
+    for (const float y : {0.f, 0.013f, 0.1f, 0.37f}) {
+      FindObject("Voyage")->SetZ(z);
+      FindObject("Younger")->SetLocalPosition({0, y, 10});
+      app.Frames(1);
+      EXPECT_TRUE(Shows({{{0, 0}, kGreen}})) << "at " << z << ", " << y << " up";
+    }
   }
 }
 
