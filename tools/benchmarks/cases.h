@@ -21,6 +21,8 @@ void BusyStage();
 /// Prints what each drawing program costs a pixel of a screen of `size`, drawn in software into an unseen window, or
 /// into one on the display where `seen`.
 void PixelCosts(engine::Pixels size, bool seen);
+/// Prints what a draw call of a batch costs beside its pixels, for batches of a few sizes, at `size`.
+void CallCosts(engine::Pixels size);
 
 inline constexpr Case kCases[] = {
     {"2000-sprites", MovingSprites},

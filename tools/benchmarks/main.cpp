@@ -111,12 +111,24 @@ int main(int count, char** arguments) {
       return 0;
     }
   }
+  if (only == "calls") {
+    engine::Pixels size{1280, 720};
+    if (count == 2 ||
+        (count == 3 && std::sscanf(arguments[2], "%dx%d", &size.x, &size.y) == 2 && size.x > 0 && size.y > 0)) {
+      benchmarks::CallCosts(size);
+      return 0;
+    }
+  }
   if (count > 2 || (!only.empty() && std::ranges::count(kCases, only, &benchmarks::Case::name) == 0)) {
-    fmt::print(stderr, "usage: benchmarks [CASE]\n       benchmarks pixels [WxH] [--window]\nThe cases are:\n");
+    fmt::print(stderr,
+               "usage: benchmarks [CASE]\n       benchmarks pixels [WxH] [--window]\n       benchmarks calls [WxH]\n"
+               "The cases are:\n");
     for (const auto& benchmark : kCases) fmt::print(stderr, "  {}\n", benchmark.name);
     fmt::print(stderr,
                "pixels: what each drawing program costs a pixel, on one rasteriser thread, in an unseen window or\n"
-               "        with --window in one on the display\n");
+               "        with --window in one on the display\n"
+               "calls: what a draw call of a batch costs beside its pixels, with the rasteriser's threads\n"
+               "       (LP_NUM_THREADS=0 for the main thread alone)\n");
     return 2;
   }
   fmt::print(
