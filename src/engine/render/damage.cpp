@@ -13,8 +13,10 @@ namespace {
 /// tiles that it may touch by its own rounding.
 constexpr float kReach = 1;
 constexpr std::uint64_t kUntouched = 0x243F6A8885A308D3u;
-/// Damaged tiles of one row this far apart are drawn as one: a few more pixels cost less than another rectangle.
-constexpr int kSmallestGap = 2;
+/// Damaged tiles of one row this far apart are drawn as one. A batch that meets two rectangles and draws nothing
+/// between them is drawn in one call over both, so another rectangle costs only the calls of the batches that do, such
+/// as a backdrop: less than two tiles drawn again, more than one.
+constexpr int kSmallestGap = 1;
 /// Beyond this many runs, the search for the best pair to join would cost more than the pixels that it saves: its
 /// time grows with the cube of the runs, which changes scattered all over a large screen reach.
 constexpr std::size_t kMostRunsSearched = 2 * Damage::kMostBoxes;
