@@ -162,14 +162,14 @@ void Gpu::Clear(Color color, std::span<const Box> within) {
   }
 }
 
-int Gpu::Draw(const Batcher& batcher, std::span<const Box> within) {
-  if (batcher.Batches().empty()) return 0;
-  Stream(GL_ARRAY_BUFFER, batcher.Vertices());
-  Stream(GL_ELEMENT_ARRAY_BUFFER, batcher.Indices());
+int Gpu::Draw(const Batcher::View& view, std::span<const Box> within) {
+  if (view.Batches().empty()) return 0;
+  Stream(GL_ARRAY_BUFFER, view.Vertices());
+  Stream(GL_ELEMENT_ARRAY_BUFFER, view.Indices());
   glEnable(GL_SCISSOR_TEST);
   int calls = 0;
-  for (const Batcher::Batch& batch : batcher.Batches()) {
-    const std::span<const Box> scissors = ScissorsOf(batcher, batch, within);
+  for (const Batcher::Batch& batch : view.Batches()) {
+    const std::span<const Box> scissors = ScissorsOf(view, batch, within);
     if (scissors.empty()) continue;
     Apply(batch);
     for (const Box& scissor : scissors) {
@@ -182,38 +182,39 @@ int Gpu::Draw(const Batcher& batcher, std::span<const Box> within) {
   return calls;
 }
 
-void Gpu::Expect(const Batcher& batcher, std::span<const Box> within) {
+void Gpu::Expect(const Batcher::View& view, std::span<const Box> within) {
   // Only a texture that the device does not hold yet can have much to do first.
   const auto is_new = [](const Texture* texture) { return texture && (!texture->gpu_ || texture->name_ == 0); };
-  for (const Batcher::Batch& batch : batcher.Batches()) {
+  for (const Batcher::Batch& batch : view.Batches()) {
     if (!is_new(batch.state.texture) && !is_new(batch.state.mask)) continue;
-    if (ScissorsOf(batcher, batch, within).empty()) continue;
+    if (ScissorsOf(view, batch, within).empty()) continue;
     if (is_new(batch.state.texture)) batch.state.texture->Expect();
     if (is_new(batch.state.mask)) batch.state.mask->Expect();
   }
 }
 
-std::span<const Box> Gpu::ScissorsOf(const Batcher& batcher, const Batcher::Batch& batch, std::span<const Box> within) {
+std::span<const Box> Gpu::ScissorsOf(const Batcher::View& view, const Batcher::Batch& batch,
+                                     std::span<const Box> within) {
   reached_.clear();
   for (const Box& box : within) {
-    if (const Box scissor = ScissorWithin(batcher, batch, box); scissor.HasArea()) reached_.push_back(scissor);
+    if (const Box scissor = ScissorWithin(view, batch, box); scissor.HasArea()) reached_.push_back(scissor);
   }
   if (reached_.size() < 2) return reached_;
   covered_.clear();
-  for (int piece = batch.last_piece; piece >= 0; piece = batcher.Pieces()[piece].previous) {
-    batcher.ForEachTriangle(batcher.Pieces()[piece], Vec2(target_size_),
-                            [&](const Box& bounds, float) { covered_.push_back(bounds); });
+  for (int piece = batch.last_piece; piece >= 0; piece = view.Pieces()[piece].previous) {
+    view.ForEachTriangle(view.Pieces()[piece], Vec2(target_size_),
+                         [&](const Box& bounds, float) { covered_.push_back(bounds); });
   }
   return scissors_.For(within, batch.state.clip, covered_);
 }
 
-Box Gpu::ScissorWithin(const Batcher& batcher, const Batcher::Batch& batch, const Box& box) {
+Box Gpu::ScissorWithin(const Batcher::View& view, const Batcher::Batch& batch, const Box& box) {
   // A batch whose pieces lie apart may span a rectangle that none of them meets.
   if (!box.Overlaps(batch.bounds)) return {};
   const Box scissor = Scissors::Scissor(batch.state.clip, box);
   if (!scissor.HasArea()) return {};
-  for (int piece = batch.last_piece; piece >= 0; piece = batcher.Pieces()[piece].previous) {
-    if (box.Overlaps(batcher.Pieces()[piece].bounds)) return scissor;
+  for (int piece = batch.last_piece; piece >= 0; piece = view.Pieces()[piece].previous) {
+    if (box.Overlaps(view.Pieces()[piece].bounds)) return scissor;
   }
   return {};
 }

@@ -27,11 +27,11 @@ class Gpu final : public Tracked {
   /// Only `within` these rectangles of the target, in pixels, which must not overlap.
   void Clear(Color color, std::span<const Box> within);
   /// Only `within` these rectangles of the target, in pixels, which must not overlap. Answers the calls made.
-  int Draw(const Batcher& batcher, std::span<const Box> within);
+  int Draw(const Batcher::View& view, std::span<const Box> within);
   /// Tells the textures that `Draw` will read for the first time, with the same arguments and target, in the order in
   /// which it will read them. Call `Draw` with the same arguments after it: a shared texture that is told and then not
   /// drawn keeps its pages decoding, holding their memory and the decoding line's places, until they are let go.
-  void Expect(const Batcher& batcher, std::span<const Box> within);
+  void Expect(const Batcher::View& view, std::span<const Box> within);
   void WaitUntilDrawn();
 
   void Upload(Texture& texture, std::span<const std::uint32_t> texels);
@@ -61,9 +61,9 @@ class Gpu final : public Tracked {
   void Apply(const Batcher::Batch& batch);
   /// The scissor boxes that `Draw` draws `batch` with, one call each, `within` the rectangles given; none where it
   /// draws nothing there. Valid until the next call.
-  std::span<const Box> ScissorsOf(const Batcher& batcher, const Batcher::Batch& batch, std::span<const Box> within);
+  std::span<const Box> ScissorsOf(const Batcher::View& view, const Batcher::Batch& batch, std::span<const Box> within);
   /// Where `Draw` draws `batch` within `box`, in whole pixels; without area where it draws nothing.
-  static Box ScissorWithin(const Batcher& batcher, const Batcher::Batch& batch, const Box& box);
+  static Box ScissorWithin(const Batcher::View& view, const Batcher::Batch& batch, const Box& box);
   static void SetScissor(const Box& box);
 
   Pixels target_size_{0, 0};

@@ -34,7 +34,7 @@ class Graphics {
     damage_.Begin(screen::Size());
     for (const Pass& pass : std::span(passes_).first(pass_count_)) {
       if (pass.clear) damage_.AddEverywhere(LookOf(*pass.clear));
-      for (const Covered& covered : pass.covered) damage_.Add(covered.bounds, covered.look);
+      for (const Covered& covered : CoveredBy(pass)) damage_.Add(covered.bounds, covered.look);
     }
     std::span<const Box> damaged = damage_.End();
     whole_ = {{0, 0}, Vec2(screen::Size())};
@@ -47,20 +47,21 @@ class Graphics {
 
   void DrawIntoTarget(const Camera& camera) {
     const DrawStatistics of_the_screen = statistics_;
-    Paint(camera);
     Batcher& batcher = painter_.batcher_;
+    batcher.Clear();
+    Paint(camera);
     // A target that is left alone keeps its version, and so does not damage the pictures cut from it.
-    if (!camera.clear && batcher.Batches().empty()) return;
-    batcher.Finish();
+    if (!camera.clear && batcher.IsViewEmpty()) return;
+    const Batcher::View view = batcher.ViewAt(batcher.Finish());
     // So does one that is cleared and painted as it was the last time, with nothing else drawn into it or edited
     // since: it holds that picture already. Without a clear, what is drawn lands on what was there.
-    const std::optional<std::uint64_t> look = camera.clear ? std::optional(LookOf(camera, batcher)) : std::nullopt;
+    const std::optional<std::uint64_t> look = camera.clear ? std::optional(LookOf(camera, view)) : std::nullopt;
     TargetDrawn& last = LastDrawnInto(camera.target);
     if (look && last.look == look && last.version == camera.target->Version()) return;
     gpu_.SetTarget(camera.target.get(), camera.PixelSize());
     const Box whole{{0, 0}, Vec2(camera.PixelSize())};
     if (camera.clear) gpu_.Clear(*camera.clear, std::span(&whole, 1));
-    gpu_.Draw(batcher, std::span(&whole, 1));
+    gpu_.Draw(view, std::span(&whole, 1));
     statistics_ = of_the_screen;
     last.look = look;
     last.version = camera.target->Version();
@@ -239,15 +240,21 @@ class Graphics {
   /// One view's paint, and the colour that its target is cleared with first, if any.
   struct Pass {
     std::optional<Color> clear;
-    Batcher batcher;
-    /// By each triangle of the batcher's pieces, in their order.
-    std::vector<Covered> covered;
+    int view;  ///< in the painter's batcher
+    /// Of `covered_`, by each triangle of the view's pieces, in their order.
+    std::size_t first_covered, covered_count;
   };
+
+  std::span<const Covered> CoveredBy(const Pass& pass) const {
+    return std::span(covered_).subspan(pass.first_covered, pass.covered_count);
+  }
 
   /// Paints all cameras that draw to the screen and the overlays, each into a pass of its own.
   void PaintScreen() {
     statistics_ = {};
     pass_count_ = 0;
+    painter_.batcher_.Clear();
+    covered_.clear();
     Camera::ListAll(cameras_);
     std::erase_if(cameras_, [](const Ref<Camera>& camera) { return camera->target != nullptr; });
     std::optional<Color> clear = kBlack;
@@ -262,31 +269,31 @@ class Graphics {
 
   void Keep(std::optional<Color> clear) {
     Batcher& batcher = painter_.batcher_;
-    if (!clear && batcher.Batches().empty()) return;
-    batcher.Finish();
-    statistics_.triangles += static_cast<int>(batcher.Indices().size() / 3);
+    if (!clear && batcher.IsViewEmpty()) return;
+    const int number = batcher.Finish();
+    const Batcher::View view = batcher.ViewAt(number);
+    statistics_.triangles += static_cast<int>(view.Indices().size() / 3);
     statistics_.overdraw += painter_.painted_pixels_ / AreaOf(screen::Size());
-    if (pass_count_ == passes_.size()) passes_.emplace_back();
-    Pass& pass = passes_[pass_count_++];
-    pass.clear = clear;
-    std::swap(pass.batcher, batcher);
-    pass.covered.clear();
-    for (const Batcher::Piece& piece : pass.batcher.Pieces()) {
-      pass.batcher.ForEachTriangle(piece, Vec2(screen::Size()), [&](const Box& bounds, float pixels) {
-        pass.covered.push_back({bounds, pixels, piece.look});
+    const std::size_t first_covered = covered_.size();
+    for (const Batcher::Piece& piece : view.Pieces()) {
+      view.ForEachTriangle(piece, Vec2(screen::Size()), [&](const Box& bounds, float pixels) {
+        covered_.push_back({bounds, pixels, piece.look});
       });
     }
+    if (pass_count_ == passes_.size()) passes_.emplace_back();
+    passes_[pass_count_++] = {clear, number, first_covered, covered_.size() - first_covered};
   }
 
   /// Only `within` the rectangles given, which do not overlap.
   void DrawPasses(Texture* target, std::span<const Box> within) {
     if (within.empty()) return;
+    const Batcher& batcher = painter_.batcher_;
     gpu_.SetTarget(target, screen::Size());
-    for (const Pass& pass : std::span(passes_).first(pass_count_)) gpu_.Expect(pass.batcher, within);
+    for (const Pass& pass : std::span(passes_).first(pass_count_)) gpu_.Expect(batcher.ViewAt(pass.view), within);
     for (const Pass& pass : std::span(passes_).first(pass_count_)) {
       if (pass.clear) gpu_.Clear(*pass.clear, within);
-      statistics_.draw_calls += gpu_.Draw(pass.batcher, within);
-      for (const Covered& covered : pass.covered) {
+      statistics_.draw_calls += gpu_.Draw(batcher.ViewAt(pass.view), within);
+      for (const Covered& covered : CoveredBy(pass)) {
         float seen = 0;
         for (const Box& box : within) seen += covered.bounds.Common(box).Area();
         statistics_.painted += covered.pixels * std::min(seen / covered.bounds.Area(), 1.f);
@@ -297,11 +304,11 @@ class Graphics {
 
   static float AreaOf(Pixels size) { return static_cast<float>(size.x) * static_cast<float>(size.y); }
   /// Of what a camera with a clear paints into its target.
-  static std::uint64_t LookOf(const Camera& camera, const Batcher& batcher) {
+  static std::uint64_t LookOf(const Camera& camera, const Batcher::View& view) {
     const Pixels size = camera.PixelSize();
     std::uint64_t look = LookOf(*camera.clear);
     for (const int side : {size.x, size.y}) look = Batcher::MixedInto(look, static_cast<std::uint64_t>(side));
-    for (const Batcher::Piece& piece : batcher.Pieces())
+    for (const Batcher::Piece& piece : view.Pieces())
       look = Batcher::MixedInto(Batcher::MixedInto(look, piece.look), static_cast<std::uint64_t>(piece.batch));
     return look;
   }
@@ -322,6 +329,7 @@ class Graphics {
   std::vector<std::optional<Matrix>> carried_to_clip_;
   std::vector<Pass> passes_;
   std::size_t pass_count_ = 0;
+  std::vector<Covered> covered_;
   Damage damage_;
   std::vector<TargetDrawn> targets_;
   Box whole_;

@@ -92,7 +92,7 @@ Painter::Painter() : plain_(std::make_shared<WritableTexture>(Bitmap({1, 1}, kWh
 void Painter::BeginView(const Matrix& world_to_clip, Pixels size) {
   world_to_clip_ = world_to_clip;
   size_ = Vec2(size);
-  batcher_.Clear();
+  batcher_.ClearView();
   painted_pixels_ = 0;
 }
 
