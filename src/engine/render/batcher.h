@@ -114,6 +114,8 @@ class Batcher {
   void ClearView();
   /// Forgets every view. Keeps the memory.
   void Clear();
+  /// Forgets every view and gives the memory back, so that what is painted next holds only as much as it needs.
+  void Release() { *this = {}; }
 
   /// A view that `Finish` answered.
   View ViewAt(int number) const;

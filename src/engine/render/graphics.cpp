@@ -14,6 +14,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/world_text.h"
 #include "engine/scene/registry.h"
+#include "engine/scene/scenes.h"
 
 namespace engine {
 
@@ -44,6 +45,13 @@ class Graphics {
   }
 
   void ForgetWindow() { damage_.Forget(); }
+
+  /// Lets go of the room that painting took, which is kept from frame to frame at the most that a frame has needed:
+  /// once a scene is gone, the next may need far less.
+  void ReleasePaintRoom() {
+    painter_.batcher_.Release();
+    covered_ = {};
+  }
 
   void DrawIntoTarget(const Camera& camera) {
     const DrawStatistics of_the_screen = statistics_;
@@ -356,11 +364,16 @@ void RunDrawPhase() {
   Renderer::RaiseViewEvents();
 }
 
+void ReleasePaintRoom(Scene&) {
+  if (Drawing* made = drawing.IfMade(); made && made->graphics) made->graphics->ReleasePaintRoom();
+}
+
 }  // namespace
 
 void RegisterRender(Registry& registry) {
   registry.Add<Camera, Sprite, SpriteMask, Line, WorldText>();
   OnPhase(Phase::Draw) += &RunDrawPhase;
+  scenes::OnUnloaded() += &ReleasePaintRoom;
 }
 
 void StartGraphics() { drawing->graphics.emplace(); }
