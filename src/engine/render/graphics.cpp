@@ -49,6 +49,7 @@ class Graphics {
   /// Lets go of the room that painting took, which is kept from frame to frame at the most that a frame has needed:
   /// once a scene is gone, the next may need far less.
   void ReleasePaintRoom() {
+    pass_count_ = 0;
     painter_.batcher_.Release();
     covered_ = {};
   }
@@ -56,6 +57,7 @@ class Graphics {
   void DrawIntoTarget(const Camera& camera) {
     const DrawStatistics of_the_screen = statistics_;
     Batcher& batcher = painter_.batcher_;
+    pass_count_ = 0;
     batcher.Clear();
     Paint(camera);
     // A target that is left alone keeps its version, and so does not damage the pictures cut from it.
@@ -335,6 +337,8 @@ class Graphics {
   std::vector<Turn> turns_;
   /// By each turn's age.
   std::vector<std::optional<Matrix>> carried_to_clip_;
+  /// The screen's, from `PaintScreen` until the frame is drawn: they name views of the painter's batcher, which a
+  /// target's paint clears, and so does the end of a scene, which forgets them too.
   std::vector<Pass> passes_;
   std::size_t pass_count_ = 0;
   std::vector<Covered> covered_;
