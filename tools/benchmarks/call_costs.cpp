@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <stdexcept>
 #include <vector>
 
 #include <fmt/format.h>
@@ -22,6 +23,7 @@
 #include "engine/scene/app.h"
 #include "engine/window/window.h"
 #include "tools/benchmarks/cases.h"
+#include "tools/benchmarks/driver.h"
 
 namespace benchmarks {
 namespace {
@@ -35,36 +37,10 @@ constexpr int kSide = 16;
 constexpr int kTriangles[] = {2, 32, 128, 480};
 constexpr int kCalls[] = {1, 16, 32, 48, 64};
 
-double Milliseconds(clockid_t which) {
-  timespec now{};
-  clock_gettime(which, &now);
-  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
-double MedianOf(std::vector<double> values) {
-  std::ranges::nth_element(values, values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2));
-  return values[values.size() / 2];
-}
-
 GLuint PlainProgram() {
-  const GLuint program = glCreateProgram();
-  const std::string vertex = engine::VertexShaderSource(), fragment = engine::FragmentShaderSource(engine::kPlain);
-  for (const auto& [kind, source] : {std::pair{GL_VERTEX_SHADER, vertex}, std::pair{GL_FRAGMENT_SHADER, fragment}}) {
-    const GLuint shader = glCreateShader(kind);
-    const char* text = source.c_str();
-    glShaderSource(shader, 1, &text, nullptr);
-    glCompileShader(shader);
-    glAttachShader(program, shader);
-    glDeleteShader(shader);
-  }
-  glLinkProgram(program);
+  const GLuint program = LinkProgram(engine::VertexShaderSource(), engine::FragmentShaderSource(engine::kPlain));
+  if (program == 0) throw std::runtime_error("the driver refused the plain colour program");
   return program;
-}
-
-void Describe(GLuint location, GLint count, GLenum type, std::size_t offset) {
-  glEnableVertexAttribArray(location);
-  glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(engine::GpuVertex),
-                        reinterpret_cast<void*>(offset));
 }
 
 /// Small squares of half-transparent plain colour, as a batch of pieces spread over the screen: one in the corner of
@@ -157,11 +133,7 @@ void CallCosts(Pixels screen) {
   glGenBuffers(2, buffers);
   glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
-  Describe(0, 4, GL_FLOAT, offsetof(engine::GpuVertex, position));
-  Describe(1, 2, GL_FLOAT, offsetof(engine::GpuVertex, uv));
-  Describe(2, 2, GL_FLOAT, offsetof(engine::GpuVertex, mask_uv));
-  Describe(3, 4, GL_UNSIGNED_BYTE, offsetof(engine::GpuVertex, color));
-  Describe(4, 1, GL_FLOAT, offsetof(engine::GpuVertex, field_edge));
+  DescribeEngineVertices();
 
   fmt::print("{:>10}", "triangles");
   for (const int calls : kCalls) fmt::print("{:>14}", fmt::format("{} calls", calls));

@@ -27,6 +27,7 @@
 #include "engine/scene/app.h"
 #include "engine/window/window.h"
 #include "tools/benchmarks/cases.h"
+#include "tools/benchmarks/driver.h"
 
 namespace benchmarks {
 namespace {
@@ -130,17 +131,6 @@ constexpr Layers kLayers[] = {
 };
 // clang-format on
 
-double Milliseconds(clockid_t which) {
-  timespec now{};
-  clock_gettime(which, &now);
-  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
-double MedianOf(std::vector<double> values) {
-  std::ranges::nth_element(values, values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2));
-  return values[values.size() / 2];
-}
-
 /// Premultiplied, like every texture that the engine sends: discs of soft ink over clear ground, some of them
 /// translucent, so that no texel repeats its neighbours for long.
 std::vector<std::uint32_t> ArtTexels(Pixels size, bool field) {
@@ -206,31 +196,14 @@ std::string Replaced(std::string source, std::string_view part, std::string_view
 
 /// The engine's program with these features, in this form.
 GLuint Compile(unsigned features, Form form) {
-  const GLuint program = glCreateProgram();
   std::string vertex = engine::VertexShaderSource(), fragment = engine::FragmentShaderSource(features);
   if (form != Form::Engine) fragment = Replaced(fragment, "uniform sampler2D", "uniform highp sampler2D");
   if (form == Form::ColourFirst) {
     vertex = Replaced(Replaced(vertex, "out vec4 color;\n", ""), "out vec2 uv;", "out vec4 color;\nout vec2 uv;");
   }
-  for (const auto& [kind, source] : {std::pair{GL_VERTEX_SHADER, vertex}, std::pair{GL_FRAGMENT_SHADER, fragment}}) {
-    const GLuint shader = glCreateShader(kind);
-    const char* text = source.c_str();
-    glShaderSource(shader, 1, &text, nullptr);
-    glCompileShader(shader);
-    glAttachShader(program, shader);
-    glDeleteShader(shader);
-  }
-  glLinkProgram(program);
-  GLint linked = GL_FALSE;
-  glGetProgramiv(program, GL_LINK_STATUS, &linked);
-  if (!linked) throw std::runtime_error(fmt::format("the driver refused the program with features {}", features));
+  const GLuint program = LinkProgram(vertex, fragment);
+  if (program == 0) throw std::runtime_error(fmt::format("the driver refused the program with features {}", features));
   return program;
-}
-
-void Describe(GLuint location, GLint count, GLenum type, std::size_t offset) {
-  glEnableVertexAttribArray(location);
-  glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(engine::GpuVertex),
-                        reinterpret_cast<void*>(offset));
 }
 
 /// The context's objects for one case, made before it is timed.
@@ -287,11 +260,7 @@ class Setup {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, index_buffer_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
                  indices.data(), GL_STATIC_DRAW);
-    Describe(0, 4, GL_FLOAT, offsetof(engine::GpuVertex, position));
-    Describe(1, 2, GL_FLOAT, offsetof(engine::GpuVertex, uv));
-    Describe(2, 2, GL_FLOAT, offsetof(engine::GpuVertex, mask_uv));
-    Describe(3, 4, GL_UNSIGNED_BYTE, offsetof(engine::GpuVertex, color));
-    Describe(4, 1, GL_FLOAT, offsetof(engine::GpuVertex, field_edge));
+    DescribeEngineVertices();
     index_count_ = static_cast<GLsizei>(indices.size());
   }
 
