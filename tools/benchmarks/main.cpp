@@ -95,6 +95,9 @@ void Measure(const Case& benchmark) {
 int main(int count, char** arguments) {
   using benchmarks::kCases;
   const std::string_view only = count > 1 ? arguments[1] : "";
+  const auto read_size = [](const char* text, engine::Pixels& size) {
+    return std::sscanf(text, "%dx%d", &size.x, &size.y) == 2 && size.x > 0 && size.y > 0;
+  };
   if (only == "pixels") {
     engine::Pixels size{1280, 720};
     bool seen = false, understood = true;
@@ -103,7 +106,7 @@ int main(int count, char** arguments) {
       if (argument == "--window") {
         seen = true;
       } else {
-        understood &= std::sscanf(arguments[i], "%dx%d", &size.x, &size.y) == 2 && size.x > 0 && size.y > 0;
+        understood &= read_size(arguments[i], size);
       }
     }
     if (understood) {
@@ -113,8 +116,7 @@ int main(int count, char** arguments) {
   }
   if (only == "calls") {
     engine::Pixels size{1280, 720};
-    if (count == 2 ||
-        (count == 3 && std::sscanf(arguments[2], "%dx%d", &size.x, &size.y) == 2 && size.x > 0 && size.y > 0)) {
+    if (count == 2 || (count == 3 && read_size(arguments[2], size))) {
       benchmarks::CallCosts(size);
       return 0;
     }
