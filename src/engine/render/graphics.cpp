@@ -153,7 +153,7 @@ class Graphics {
                   : -glm::dot(glm::dvec3(object.Position()), glm::dvec3(forward));
       turns_.push_back({renderer->sorting_layer, renderer->order, std::isnan(nearness) ? 0 : nearness, turns_.size(),
                         renderer.Get()});
-      carried_to_clip_.push_back(carried ? std::optional(carried->carrier->to_clip * carried->within) : std::nullopt);
+      carried_to_clip_.push_back(ToClip(carried));
     }
     std::ranges::sort(turns_, {}, &Turn::Key);
     for (const Turn& turn : turns_) {
@@ -221,10 +221,11 @@ class Graphics {
     return std::nullopt;
   }
 
-  std::optional<Matrix> CarriedToClip(const Object& object) const {
-    const std::optional<Carried> carried = CarriedBy(object);
+  static std::optional<Matrix> ToClip(const std::optional<Carried>& carried) {
     return carried ? std::optional(carried->carrier->to_clip * carried->within) : std::nullopt;
   }
+
+  std::optional<Matrix> CarriedToClip(const Object& object) const { return ToClip(CarriedBy(object)); }
 
   /// What was last drawn into a target, if it was cleared first, and the target's version just after.
   struct TargetDrawn {
