@@ -250,7 +250,8 @@ void Gpu::Apply(const Batcher::Batch& batch) {
 // is drawn with; drawing in software, that takes longer than a frame. So the ways in which nearly every screen draws,
 // pictures and plain colour with and without blending, pictures drawn small and text, and the costliest of the rest,
 // masked pictures at their size and drawn small and outlined ones drawn small, are each drawn once here, unseen,
-// before the first picture, with textures like those that they will meet.
+// before the first picture, with textures like those that they will meet: the driver's program for a picture also
+// differs with whether its texture has smaller levels, and pictures at their size are drawn from both kinds.
 void Gpu::Rehearse() {
   // Atlas pages have any size; the font's page, a power of two, and so has the plain texel of a mask that has no
   // picture of its own, the only kind that the game draws. Smaller levels are made by hand, as the driver's own way
@@ -273,10 +274,11 @@ void Gpu::Rehearse() {
     Texture* texture;
   };
   for (const Rehearsal& rehearsal :
-       {Rehearsal{0, false, &page}, Rehearsal{0, true, &page}, Rehearsal{kPlain, false, nullptr},
-        Rehearsal{kPlain, true, nullptr}, Rehearsal{kShrunken, true, &shrunken_page},
-        Rehearsal{kField, true, &font_page}, Rehearsal{kMasked, true, &page},
-        Rehearsal{kMasked | kShrunken, true, &shrunken_page}, Rehearsal{kOutlined | kShrunken, true, &shrunken_page}}) {
+       {Rehearsal{0, false, &page}, Rehearsal{0, true, &page}, Rehearsal{0, false, &shrunken_page},
+        Rehearsal{0, true, &shrunken_page}, Rehearsal{kPlain, false, nullptr}, Rehearsal{kPlain, true, nullptr},
+        Rehearsal{kShrunken, true, &shrunken_page}, Rehearsal{kField, true, &font_page},
+        Rehearsal{kMasked, true, &page}, Rehearsal{kMasked | kShrunken, true, &shrunken_page},
+        Rehearsal{kOutlined | kShrunken, true, &shrunken_page}}) {
     glUseProgram(ProgramWith(rehearsal.features).name);
     (rehearsal.blended ? glEnable : glDisable)(GL_BLEND);
     if (rehearsal.texture) Bind(*rehearsal.texture, kPictureUnit, rehearsal.features & kShrunken);
@@ -307,10 +309,13 @@ void Gpu::Bind(Texture& texture, unsigned unit, bool shrunken) {
     texture.name_ = 0;
   }
   glActiveTexture(GL_TEXTURE0 + unit);
+  texture.drawn_small_first_ = shrunken && !texture.IsUploaded();
   texture.Refresh();
+  texture.drawn_small_first_ = false;
   glBindTexture(GL_TEXTURE_2D, texture.name_);
   glBindSampler(unit, shrunken ? shrunken_sampler_ : plain_sampler_);
-  // Most textures are never drawn small, and so never pay the memory for this.
+  // Most textures are never drawn small, and so never pay the memory for this. One that is, once it was sent
+  // without them, gets them here, and the driver moves its texels to a room with levels.
   // Once drawn small, a texture gets its levels each time it is sent, from the texels in hand: after an edit, or
   // when its scene comes back.
   if (shrunken && !texture.has_smaller_levels_) {
@@ -321,16 +326,31 @@ void Gpu::Bind(Texture& texture, unsigned unit, bool shrunken) {
 }
 
 void Gpu::Upload(Texture& texture, std::span<const std::uint32_t> texels) {
+  const Pixels size = texture.Size();
   if (texture.name_ == 0) {
     glGenTextures(1, &texture.name_);
     textures_.push_back(texture.name_);
+    glBindTexture(GL_TEXTURE_2D, texture.name_);
+    // A texture that will be drawn small gets room for its texels and its smaller levels at once, and for no other
+    // levels. One first drawn small is sent with its levels too, made from the texels in hand, where they are all
+    // sent at once. One too small to have them all is made as any other.
+    if (texture.drawn_small_first_ && !texels.empty()) texture.makes_smaller_levels_ = true;
+    texture.has_fixed_levels_ = texture.makes_smaller_levels_ && std::max(size.x, size.y) >> sheet::kSmallerLevels > 0;
+    if (texture.has_fixed_levels_) glTexStorage2D(GL_TEXTURE_2D, sheet::kSmallerLevels + 1, GL_RGBA8, size.x, size.y);
+  } else {
+    glBindTexture(GL_TEXTURE_2D, texture.name_);
   }
-  const Pixels size = texture.Size();
-  glBindTexture(GL_TEXTURE_2D, texture.name_);
-  // The driver sets aside room for every level only for a filter that reads them.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                   texture.makes_smaller_levels_ ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, sheet::kSmallerLevels);
+  if (texture.has_fixed_levels_) {
+    texture.has_smaller_levels_ = true;
+    if (texels.empty()) return;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    return UploadSmallerLevels(texture, Pixels{0, 0}, size, SmallerLevels(texels, size));
+  }
+  // Any other holds its texels alone until it is first drawn small: asked for a level beyond the first, the driver
+  // sets aside room for every level down to a single texel, a third more than the texels, and clears it.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, texture.makes_smaller_levels_ ? sheet::kSmallerLevels : 0);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                texels.empty() ? nullptr : texels.data());
   texture.has_smaller_levels_ = false;
@@ -349,11 +369,13 @@ void Gpu::UploadPart(Texture& texture, Pixels corner, Pixels size, std::span<con
 }
 
 void Gpu::MakeRoomForSmallerLevels(Texture& texture) {
+  texture.has_smaller_levels_ = true;
+  if (texture.has_fixed_levels_) return;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, sheet::kSmallerLevels);
   for (int smaller = 1; smaller <= sheet::kSmallerLevels; ++smaller) {
     const Pixels size = glm::max(texture.Size() >> smaller, Pixels(1));
     glTexImage2D(GL_TEXTURE_2D, smaller, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   }
-  texture.has_smaller_levels_ = true;
 }
 
 // The driver's own way to make the smaller levels, drawing each from the one above, holds on to memory long after
@@ -397,6 +419,7 @@ Bitmap Gpu::DownloadWindow(Pixels size) {
 }
 
 void Gpu::Delete(Texture& texture) {
+  texture.has_fixed_levels_ = false;
   glDeleteTextures(1, &texture.name_);
   std::erase(textures_, std::exchange(texture.name_, 0));
 }

@@ -64,7 +64,9 @@ class Texture {
   unsigned name_ = 0;
   bool has_smaller_levels_ = false;
   bool makes_smaller_levels_ = false;
-  bool is_target_ = false;  ///< the device has drawn into it
+  bool has_fixed_levels_ = false;   ///< its room, made with its levels, cannot grow or shrink
+  bool drawn_small_first_ = false;  ///< while it is sent for a first use that draws it small
+  bool is_target_ = false;          ///< the device has drawn into it
 };
 
 /// The smaller levels that a texture drawn small is read from, premultiplied and in the same order as `texels`, the

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/memory.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/sprite.h"
@@ -254,6 +255,34 @@ TEST_F(Drawing, APictureDrawnSmallMixesItsTexelsEvenlyOnEveryScene) {
     ASSERT_TRUE(app.Until([&] { return load->IsDone(); }));
     EXPECT_TRUE(Shows({{{0, 0}, kPurple}, {{0.31, 0.5}, kPurple}, {{-0.5, -0.29}, kPurple}})) << scene;
   }
+}
+
+TEST_F(Drawing, ATextureTakesRoomForSmallerLevelsOnlyWhenDrawnSmallAndThenForTwoOfThem) {
+  if (!memory::MakesLargeRooms()) GTEST_SKIP() << "the driver's textures are counted only in large rooms";
+  constexpr int kSide = 1024;
+  constexpr std::size_t kTexels = std::size_t{kSide} * kSide * 4;
+  constexpr Color kPurple{0.5f, 0, 0.5f, 1};
+  Show("{name: Stripes, with: {Sprite: {}}}");
+  CaptureFrame();
+  // Red and blue columns, which a picture drawn small mixes from its smaller levels.
+  Bitmap stripes({kSide, kSide}, kBlue);
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; x += 2) stripes.Set({x, y}, kRed);
+  }
+  std::vector<std::shared_ptr<WritableTexture>> textures;  // each kept, so that what the next takes shows alone
+  const auto room_for_stripes = [&](float size) {
+    const Ref<Sprite> sprite = SpriteOf("Stripes");
+    sprite->picture = Picture(textures.emplace_back(std::make_shared<WritableTexture>(stripes)));
+    sprite->size = Vec2(size);
+    const std::size_t before = memory::HeldInLargeRooms();
+    CaptureFrame();
+    return memory::HeldInLargeRooms() - before;
+  };
+  // Five hundred pixels of the screen to a thousand texels: at its size.
+  EXPECT_EQ(room_for_stripes(20), kTexels);
+  // Five texels to a pixel.
+  EXPECT_EQ(room_for_stripes(4), kTexels + kTexels / 4 + kTexels / 16);
+  EXPECT_TRUE(Shows({{{0, 0}, kPurple}, {{1.5, -1.5}, kPurple}}));
 }
 
 TEST_F(Drawing, APictureCutIntoPatchesLooksAsItDoesWhole) {
