@@ -310,7 +310,12 @@ void Gpu::Bind(Texture& texture, unsigned unit, bool shrunken) {
   }
   glActiveTexture(GL_TEXTURE0 + unit);
   texture.drawn_small_first_ = shrunken && !texture.IsUploaded();
-  texture.Refresh();
+  try {
+    texture.Refresh();
+  } catch (...) {
+    texture.drawn_small_first_ = false;
+    throw;
+  }
   texture.drawn_small_first_ = false;
   glBindTexture(GL_TEXTURE_2D, texture.name_);
   glBindSampler(unit, shrunken ? shrunken_sampler_ : plain_sampler_);
