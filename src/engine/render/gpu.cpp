@@ -148,7 +148,6 @@ void Gpu::SetTarget(Texture* target, Pixels size) {
     target->OnDrawnInto();
   }
   glViewport(0, 0, size.x, size.y);
-  target_size_ = size;
 }
 
 void Gpu::Clear(Color color, std::span<const Box> within) {
@@ -162,14 +161,15 @@ void Gpu::Clear(Color color, std::span<const Box> within) {
   }
 }
 
-int Gpu::Draw(const Batcher::View& view, std::span<const Box> within) {
+int Gpu::Draw(const Batcher::View& view, std::span<const Box> within, const Footprint& footprint) {
   if (view.Batches().empty()) return 0;
+  CheckFootprint(view, within, footprint);
   Stream(GL_ARRAY_BUFFER, view.Vertices());
   Stream(GL_ELEMENT_ARRAY_BUFFER, view.Indices());
   glEnable(GL_SCISSOR_TEST);
   int calls = 0;
   for (const Batcher::Batch& batch : view.Batches()) {
-    const std::span<const Box> scissors = ScissorsOf(view, batch, within);
+    const std::span<const Box> scissors = ScissorsOf(view, batch, within, footprint);
     if (scissors.empty()) continue;
     Apply(batch);
     for (const Box& scissor : scissors) {
@@ -182,19 +182,20 @@ int Gpu::Draw(const Batcher::View& view, std::span<const Box> within) {
   return calls;
 }
 
-void Gpu::Expect(const Batcher::View& view, std::span<const Box> within) {
+void Gpu::Expect(const Batcher::View& view, std::span<const Box> within, const Footprint& footprint) {
+  CheckFootprint(view, within, footprint);
   // Only a texture that the device does not hold yet can have much to do first.
   const auto is_new = [](const Texture* texture) { return texture && (!texture->gpu_ || texture->name_ == 0); };
   for (const Batcher::Batch& batch : view.Batches()) {
     if (!is_new(batch.state.texture) && !is_new(batch.state.mask)) continue;
-    if (ScissorsOf(view, batch, within).empty()) continue;
+    if (ScissorsOf(view, batch, within, footprint).empty()) continue;
     if (is_new(batch.state.texture)) batch.state.texture->Expect();
     if (is_new(batch.state.mask)) batch.state.mask->Expect();
   }
 }
 
 std::span<const Box> Gpu::ScissorsOf(const Batcher::View& view, const Batcher::Batch& batch,
-                                     std::span<const Box> within) {
+                                     std::span<const Box> within, const Footprint& footprint) {
   reached_.clear();
   for (const Box& box : within) {
     if (const Box scissor = ScissorWithin(view, batch, box); scissor.HasArea()) reached_.push_back(scissor);
@@ -202,10 +203,16 @@ std::span<const Box> Gpu::ScissorsOf(const Batcher::View& view, const Batcher::B
   if (reached_.size() < 2) return reached_;
   covered_.clear();
   for (int piece = batch.last_piece; piece >= 0; piece = view.Pieces()[piece].previous) {
-    view.ForEachTriangle(view.Pieces()[piece], Vec2(target_size_),
-                         [&](const Box& bounds, float) { covered_.push_back(bounds); });
+    const auto place = static_cast<std::size_t>(piece);
+    for (std::uint32_t k = footprint.starts[place]; k < footprint.starts[place + 1]; ++k)
+      covered_.push_back(footprint.triangles[k].bounds);
   }
   return scissors_.For(within, batch.state.clip, covered_);
+}
+
+void Gpu::CheckFootprint(const Batcher::View& view, std::span<const Box> within, const Footprint& footprint) {
+  if (within.size() < 2 || footprint.starts.size() == view.Pieces().size() + 1) return;
+  throw std::logic_error("A view drawn within several rectangles needs the footprint of its own pieces");
 }
 
 Box Gpu::ScissorWithin(const Batcher::View& view, const Batcher::Batch& batch, const Box& box) {

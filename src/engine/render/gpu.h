@@ -22,16 +22,30 @@ class Gpu final : public Tracked {
   Gpu(const Gpu&) = delete;
   ~Gpu() override;
 
+  /// Where a view's triangles lie on the target, as `Batcher::View::ForEachTriangle` gives them for a target of that
+  /// size, piece by piece in the view's order, and where each piece's begin among them, with their end last. Only a
+  /// view drawn within two rectangles or more needs one.
+  struct Footprint {
+    struct Triangle {
+      Box bounds;    ///< the rectangle round it, within its piece's bounds
+      float pixels;  ///< that it covers there, which the device does not need
+    };
+
+    std::span<const Triangle> triangles;
+    std::span<const std::uint32_t> starts;
+  };
+
   /// Null is the window.
   void SetTarget(Texture* target, Pixels size);
   /// Only `within` these rectangles of the target, in pixels, which must not overlap.
   void Clear(Color color, std::span<const Box> within);
-  /// Only `within` these rectangles of the target, in pixels, which must not overlap. Answers the calls made.
-  int Draw(const Batcher::View& view, std::span<const Box> within);
+  /// Only `within` these rectangles of the target, in pixels, which must not overlap; `footprint` is the view's, and
+  /// may be left out where they are one. Answers the calls made.
+  int Draw(const Batcher::View& view, std::span<const Box> within, const Footprint& footprint = {});
   /// Tells the textures that `Draw` will read for the first time, with the same arguments and target, in the order in
   /// which it will read them. Call `Draw` with the same arguments after it: a shared texture that is told and then not
   /// drawn keeps its pages decoding, holding their memory and the decoding line's places, until they are let go.
-  void Expect(const Batcher::View& view, std::span<const Box> within);
+  void Expect(const Batcher::View& view, std::span<const Box> within, const Footprint& footprint = {});
   void WaitUntilDrawn();
 
   void Upload(Texture& texture, std::span<const std::uint32_t> texels);
@@ -61,12 +75,14 @@ class Gpu final : public Tracked {
   void Apply(const Batcher::Batch& batch);
   /// The scissor boxes that `Draw` draws `batch` with, one call each, `within` the rectangles given; none where it
   /// draws nothing there. Valid until the next call.
-  std::span<const Box> ScissorsOf(const Batcher::View& view, const Batcher::Batch& batch, std::span<const Box> within);
+  std::span<const Box> ScissorsOf(const Batcher::View& view, const Batcher::Batch& batch, std::span<const Box> within,
+                                  const Footprint& footprint);
+  /// Throws unless `footprint` has a place for each piece of `view`, where `within` needs it.
+  static void CheckFootprint(const Batcher::View& view, std::span<const Box> within, const Footprint& footprint);
   /// Where `Draw` draws `batch` within `box`, in whole pixels; without area where it draws nothing.
   static Box ScissorWithin(const Batcher::View& view, const Batcher::Batch& batch, const Box& box);
   static void SetScissor(const Box& box);
 
-  Pixels target_size_{0, 0};
   Scissors scissors_;
   std::vector<Box> reached_, covered_;
   std::array<Program, kShaderVariants> programs_{};

@@ -35,7 +35,12 @@ class Graphics {
     damage_.Begin(screen::Size());
     for (const Pass& pass : std::span(passes_).first(pass_count_)) {
       if (pass.clear) damage_.AddEverywhere(LookOf(*pass.clear));
-      for (const Covered& covered : CoveredBy(pass)) damage_.Add(covered.bounds, covered.look);
+      const Gpu::Footprint footprint = FootprintOf(pass);
+      const std::span<const Batcher::Piece> pieces = painter_.batcher_.ViewAt(pass.view).Pieces();
+      for (std::size_t piece = 0; piece < pieces.size(); ++piece) {
+        for (std::uint32_t k = footprint.starts[piece]; k < footprint.starts[piece + 1]; ++k)
+          damage_.Add(footprint.triangles[k].bounds, pieces[piece].look);
+      }
     }
     std::span<const Box> damaged = damage_.End();
     whole_ = {{0, 0}, Vec2(screen::Size())};
@@ -51,7 +56,8 @@ class Graphics {
   void ReleasePaintRoom() {
     pass_count_ = 0;
     painter_.batcher_.Release();
-    covered_ = {};
+    triangles_ = {};
+    starts_ = {};
   }
 
   void DrawIntoTarget(const Camera& camera) {
@@ -241,23 +247,20 @@ class Graphics {
     return found != targets_.end() ? *found : targets_.emplace_back(TargetDrawn{target});
   }
 
-  /// The screen rectangle round a triangle, within its piece's bounds, and the pixels that it covers there.
-  struct Covered {
-    Box bounds;
-    float pixels;
-    std::uint64_t look;  ///< its piece's
-  };
-
   /// One view's paint, and the colour that its target is cleared with first, if any.
   struct Pass {
     std::optional<Color> clear;
     int view;  ///< in the painter's batcher
-    /// Of `covered_`, by each triangle of the view's pieces, in their order.
-    std::size_t first_covered, covered_count;
+    /// Of `triangles_`, by each triangle of the view's pieces, in their order; and of `starts_`, where each piece's
+    /// begin among them, and their end.
+    std::size_t first_triangle, triangle_count, first_start;
   };
 
-  std::span<const Covered> CoveredBy(const Pass& pass) const {
-    return std::span(covered_).subspan(pass.first_covered, pass.covered_count);
+  /// As the device draws it, within rectangles of the screen.
+  Gpu::Footprint FootprintOf(const Pass& pass) const {
+    const std::size_t pieces = painter_.batcher_.ViewAt(pass.view).Pieces().size();
+    return {std::span(triangles_).subspan(pass.first_triangle, pass.triangle_count),
+            std::span(starts_).subspan(pass.first_start, pieces + 1)};
   }
 
   /// Paints all cameras that draw to the screen and the overlays, each into a pass of its own.
@@ -265,7 +268,8 @@ class Graphics {
     statistics_ = {};
     pass_count_ = 0;
     painter_.batcher_.Clear();
-    covered_.clear();
+    triangles_.clear();
+    starts_.clear();
     Camera::ListAll(cameras_);
     std::erase_if(cameras_, [](const Ref<Camera>& camera) { return camera->target != nullptr; });
     std::optional<Color> clear = kBlack;
@@ -285,14 +289,16 @@ class Graphics {
     const Batcher::View view = batcher.ViewAt(number);
     statistics_.triangles += static_cast<int>(view.Indices().size() / 3);
     statistics_.overdraw += painter_.painted_pixels_ / AreaOf(screen::Size());
-    const std::size_t first_covered = covered_.size();
+    const std::size_t first_triangle = triangles_.size(), first_start = starts_.size();
     for (const Batcher::Piece& piece : view.Pieces()) {
+      starts_.push_back(static_cast<std::uint32_t>(triangles_.size() - first_triangle));
       view.ForEachTriangle(piece, Vec2(screen::Size()), [&](const Box& bounds, float pixels) {
-        covered_.push_back({bounds, pixels, piece.look});
+        triangles_.push_back({bounds, pixels});
       });
     }
+    starts_.push_back(static_cast<std::uint32_t>(triangles_.size() - first_triangle));
     if (pass_count_ == passes_.size()) passes_.emplace_back();
-    passes_[pass_count_++] = {clear, number, first_covered, covered_.size() - first_covered};
+    passes_[pass_count_++] = {clear, number, first_triangle, triangles_.size() - first_triangle, first_start};
   }
 
   /// Only `within` the rectangles given, which do not overlap.
@@ -300,14 +306,16 @@ class Graphics {
     if (within.empty()) return;
     const Batcher& batcher = painter_.batcher_;
     gpu_.SetTarget(target, screen::Size());
-    for (const Pass& pass : std::span(passes_).first(pass_count_)) gpu_.Expect(batcher.ViewAt(pass.view), within);
+    for (const Pass& pass : std::span(passes_).first(pass_count_))
+      gpu_.Expect(batcher.ViewAt(pass.view), within, FootprintOf(pass));
     for (const Pass& pass : std::span(passes_).first(pass_count_)) {
       if (pass.clear) gpu_.Clear(*pass.clear, within);
-      statistics_.draw_calls += gpu_.Draw(batcher.ViewAt(pass.view), within);
-      for (const Covered& covered : CoveredBy(pass)) {
+      const Gpu::Footprint footprint = FootprintOf(pass);
+      statistics_.draw_calls += gpu_.Draw(batcher.ViewAt(pass.view), within, footprint);
+      for (const auto& [bounds, pixels] : footprint.triangles) {
         float seen = 0;
-        for (const Box& box : within) seen += covered.bounds.Common(box).Area();
-        statistics_.painted += covered.pixels * std::min(seen / covered.bounds.Area(), 1.f);
+        for (const Box& box : within) seen += bounds.Common(box).Area();
+        statistics_.painted += pixels * std::min(seen / bounds.Area(), 1.f);
       }
     }
     statistics_.painted /= AreaOf(screen::Size());
@@ -342,7 +350,10 @@ class Graphics {
   /// target's paint clears, and so does the end of a scene, which forgets them too.
   std::vector<Pass> passes_;
   std::size_t pass_count_ = 0;
-  std::vector<Covered> covered_;
+  /// Of the screen's passes, by each triangle of their views' pieces: made once, for the damage, the pixels painted
+  /// and the device's scissors alike.
+  std::vector<Gpu::Footprint::Triangle> triangles_;
+  std::vector<std::uint32_t> starts_;
   Damage damage_;
   std::vector<TargetDrawn> targets_;
   Box whole_;

@@ -381,6 +381,35 @@ TEST_F(Drawing, AFrameDrawsOnlyWhatChangedAndTheWindowThenShowsTheWholePicture) 
   EXPECT_LT(LastDrawStatistics().painted, LastDrawStatistics().overdraw / 4);
 }
 
+// A batch is drawn in one call over the rectangles that it meets only where it draws nothing between them, which each
+// view's own triangles tell: here the camera's may be, and the overlay's, which also lies between, may not.
+TEST_F(Drawing, EachViewIsDrawnOverSeveralChangedRectanglesByWhereItsOwnTrianglesLie) {
+  Show(R"({name: Low, at: [-1.6, -1.4], with: {Sprite: {fill: Plain, size: 0.2}}},
+          {name: Lower, at: [-1.2, -1], with: {Sprite: {fill: Plain, size: 0.2}}},
+          {name: High, at: [1.2, 1.4], with: {Sprite: {fill: Plain, size: 0.2}}})");
+  Color corners = kRed;
+  const Ref<Sketch> overlay = Object::Create("Overlay")->Add<Sketch>();
+  overlay->overlay = true;
+  overlay->paint = [&](Painter& painter) {
+    painter.DrawPicture({}, {{20, 20}, {30, 30}}, corners);
+    painter.DrawPicture({}, {{90, 90}, {110, 110}}, {1, 1, 1, 0.5f});
+    painter.DrawPicture({}, {{150, 170}, {160, 180}}, corners);
+  };
+  app.Frames(1);
+  DrawFrame();
+  for (const Color color : {kGreen, kBlue}) {
+    corners = color;
+    for (const char* name : {"Low", "Lower", "High"}) SpriteOf(name)->color = color;
+    app.Frames(1);
+    ASSERT_EQ(DrawFrame().size(), 2);
+    EXPECT_EQ(LastDrawStatistics().draw_calls, 3);
+    const Bitmap picture = ReadWindow();
+    ForgetWindowPicture();
+    DrawFrame();
+    EXPECT_EQ(picture, ReadWindow());
+  }
+}
+
 // Drawn through the world, a picture's place is rounded at the size of the traveller's, differently at each step, and
 // it damages all the screen under it in every frame.
 TEST_F(Drawing, WhatTravelsWithACameraStaysOnItsPixels) {
