@@ -182,18 +182,23 @@ class Graphics {
 
   void Paint(const Renderer& renderer, const std::optional<Matrix>& to_clip, const SpriteMask* mask) {
     const Object& placed = mask ? mask->GetObject() : renderer.GetObject();
-    painter_.BeginRenderer(placed.WorldMatrix(), renderer.material.Tint(), mask ? CarriedToClip(placed) : to_clip);
+    const std::optional<Carried> mask_carried = mask ? CarriedBy(placed) : std::nullopt;
+    painter_.BeginRenderer(placed.WorldMatrix(), renderer.material.Tint(), mask ? ToClip(mask_carried) : to_clip);
     if (mask) {
       const Object& masked = renderer.GetObject();
       // Where both travel with the camera, the mask is measured in a space that travels with them, as the world
-      // would round their places differently at every step.
+      // would round their places differently at every step: that of the nearest carrier of both, which is the
+      // mask's own nearest or one above it, as the carriers are the eye's parents in turn.
       std::optional<Matrix> masked_within;
-      for (const Carrier& carrier : carriers_) {
-        const std::optional<Matrix> mask_within = placed.MatrixWithin(*carrier.object);
-        masked_within = mask_within ? masked.MatrixWithin(*carrier.object) : std::nullopt;
-        if (!masked_within) continue;
-        painter_.MeasureMasksIn(carrier.object->WorldMatrix(), *mask_within);
-        break;
+      if (mask_carried) {
+        const auto nearest = carriers_.begin() + (mask_carried->carrier - carriers_.data());
+        for (auto carrier = nearest; carrier != carriers_.end(); ++carrier) {
+          masked_within = masked.MatrixWithin(*carrier->object);
+          if (!masked_within) continue;
+          const Matrix mask_within = carrier == nearest ? mask_carried->within : *placed.MatrixWithin(*carrier->object);
+          painter_.MeasureMasksIn(carrier->object->WorldMatrix(), mask_within);
+          break;
+        }
       }
       painter_.PushMask(mask->picture, mask->LocalBounds(), *renderer.masked);
       painter_.Place(masked.WorldMatrix(), to_clip, masked_within);
@@ -230,8 +235,6 @@ class Graphics {
   static std::optional<Matrix> ToClip(const std::optional<Carried>& carried) {
     return carried ? std::optional(carried->carrier->to_clip * carried->within) : std::nullopt;
   }
-
-  std::optional<Matrix> CarriedToClip(const Object& object) const { return ToClip(CarriedBy(object)); }
 
   /// What was last drawn into a target, if it was cleared first, and the target's version just after.
   struct TargetDrawn {
