@@ -52,7 +52,8 @@ class Graphics {
   void ForgetWindow() { damage_.Forget(); }
 
   /// Lets go of the room that painting took, which is kept from frame to frame at the most that a frame has needed:
-  /// once a scene is gone, the next may need far less.
+  /// once the scenes are replaced, the next may need far less. A scene added beside them that leaves does not let it
+  /// go, as those that play on have needed it and would take it again at once.
   void ReleasePaintRoom() {
     pass_count_ = 0;
     painter_.batcher_.Release();
@@ -350,7 +351,7 @@ class Graphics {
   /// By each turn's age.
   std::vector<std::optional<Matrix>> carried_to_clip_;
   /// The screen's, from `PaintScreen` until the frame is drawn: they name views of the painter's batcher, which a
-  /// target's paint clears, and so does the end of a scene, which forgets them too.
+  /// target's paint clears, and so does a change of scenes, which forgets them too.
   std::vector<Pass> passes_;
   std::size_t pass_count_ = 0;
   /// Of the screen's passes, by each triangle of their views' pieces: made once, for the damage, the pixels painted
@@ -383,7 +384,7 @@ void RunDrawPhase() {
   Renderer::RaiseViewEvents();
 }
 
-void ReleasePaintRoom(Scene&) {
+void ReleasePaintRoom() {
   if (Drawing* made = drawing.IfMade(); made && made->graphics) made->graphics->ReleasePaintRoom();
 }
 
@@ -392,7 +393,7 @@ void ReleasePaintRoom(Scene&) {
 void RegisterRender(Registry& registry) {
   registry.Add<Camera, Sprite, SpriteMask, Line, WorldText>();
   OnPhase(Phase::Draw) += &RunDrawPhase;
-  scenes::OnUnloaded() += &ReleasePaintRoom;
+  scenes::OnReplaced() += &ReleasePaintRoom;
 }
 
 void StartGraphics() { drawing->graphics.emplace(); }

@@ -119,6 +119,7 @@ class Stage {
       active = arrival.get();
       loaded.clear();
       load_time = clock::PreciseTime();
+      on_replaced.RaiseGuarded("a change of scene");
     }
     Scene& scene = Add(std::move(arrival));
     if (mode == LoadMode::Single) {
@@ -146,6 +147,7 @@ class Stage {
   Scene* active = nullptr;
   double load_time = 0;
   Event<Scene&> on_active_changed, on_loaded, on_unloaded;
+  Event<> on_replaced;
 
  private:
   struct Move {
@@ -233,6 +235,7 @@ std::shared_ptr<SceneLoad> Unload(Scene& scene) { return stage->QueueUnload(scen
 Event<Scene&>& OnActiveChanged() { return stage->on_active_changed; }
 Event<Scene&>& OnLoaded() { return stage->on_loaded; }
 Event<Scene&>& OnUnloaded() { return stage->on_unloaded; }
+Event<>& OnReplaced() { return stage->on_replaced; }
 
 float TimeSinceLoad() { return static_cast<float>(clock::PreciseTime() - stage->load_time); }
 

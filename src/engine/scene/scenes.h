@@ -85,6 +85,8 @@ Event<Scene&>& OnActiveChanged();
 Event<Scene&>& OnLoaded();
 /// After its objects' `OnDestroy`.
 Event<Scene&>& OnUnloaded();
+/// Once a `LoadMode::Single` load has ended all the scenes before it, before its own wakes.
+Event<>& OnReplaced();
 
 // The app's calls.
 void OpenNow(std::string_view name);

@@ -203,9 +203,13 @@ class Loads : public testing::Test {
     app.Write("deep/Next.scene.yaml", "objects: [{name: N, with: {Probe: }}]");
     app.StartWith(kParentAndChild);
     app.Frames();
+    scenes::OnReplaced() += {&owner, [this] { trail += Probe::TakeTrail() + "replaced "; }};
   }
 
+  /// The hooks until the scenes were last replaced, and that.
+  std::string trail;
   TestApp app{Probe::Register};
+  Tracked owner;
 };
 
 TEST_F(Loads, TheOldSceneIsGoneBeforeTheNewWakesAndKeptObjectsStay) {
@@ -224,7 +228,8 @@ TEST_F(Loads, TheOldSceneIsGoneBeforeTheNewWakesAndKeptObjectsStay) {
   Probe::TakeTrail();
   load->AllowActivation(true);
   app.Frames();
-  EXPECT_EQ(Probe::TakeTrail(), "A.frame A.disable A.destroy B.destroy N.wake N.enable N.first N.late ");
+  EXPECT_EQ(trail + Probe::TakeTrail(),
+            "A.frame A.disable A.destroy B.destroy replaced N.wake N.enable N.first N.late ");
   EXPECT_EQ(scenes::Active().Name(), "Next");
   EXPECT_TRUE(load->IsDone());
   EXPECT_TRUE(kept->IsActive());
@@ -245,6 +250,7 @@ TEST_F(Loads, AWaitingRoutineSeesProgressBeforeTheWakeAndActsBeforeAnyFirstFrame
   EXPECT_GT(seen, 0.46f);
   EXPECT_EQ(Probe::TakeTrail(), "N.wake N.enable N.disable ");
   EXPECT_EQ(scenes::Active().Name(), "Test");
+  EXPECT_EQ(trail, "") << "an added scene replaces none";
 }
 
 TEST_F(Loads, UnloadingTheActiveSceneHandsOverAtOnce) {
@@ -257,6 +263,7 @@ TEST_F(Loads, UnloadingTheActiveSceneHandsOverAtOnce) {
   app.Frames();
   EXPECT_TRUE(unload->IsDone());
   EXPECT_EQ(scenes::Loaded().size(), 1u);
+  EXPECT_EQ(trail, "") << "nor does one that is unloaded";
 }
 
 TEST(StartUp, HooksRunAroundTheFirstSceneAndSurviveAThrow) {
