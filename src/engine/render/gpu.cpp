@@ -203,9 +203,8 @@ std::span<const Box> Gpu::ScissorsOf(const Batcher::View& view, const Batcher::B
   if (reached_.size() < 2) return reached_;
   covered_.clear();
   for (int piece = batch.last_piece; piece >= 0; piece = view.Pieces()[piece].previous) {
-    const auto place = static_cast<std::size_t>(piece);
-    for (std::uint32_t k = footprint.starts[place]; k < footprint.starts[place + 1]; ++k)
-      covered_.push_back(footprint.triangles[k].bounds);
+    for (const Footprint::Triangle& triangle : footprint.Of(static_cast<std::size_t>(piece)))
+      covered_.push_back(triangle.bounds);
   }
   return scissors_.For(within, batch.state.clip, covered_);
 }

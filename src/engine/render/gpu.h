@@ -31,6 +31,11 @@ class Gpu final : public Tracked {
       float pixels;  ///< that it covers there, which the device does not need
     };
 
+    /// The triangles of the view's piece numbered `piece`.
+    std::span<const Triangle> Of(std::size_t piece) const {
+      return triangles.subspan(starts[piece], starts[piece + 1] - starts[piece]);
+    }
+
     std::span<const Triangle> triangles;
     std::span<const std::uint32_t> starts;
   };

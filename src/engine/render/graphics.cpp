@@ -38,8 +38,8 @@ class Graphics {
       const Gpu::Footprint footprint = FootprintOf(pass);
       const std::span<const Batcher::Piece> pieces = painter_.batcher_.ViewAt(pass.view).Pieces();
       for (std::size_t piece = 0; piece < pieces.size(); ++piece) {
-        for (std::uint32_t k = footprint.starts[piece]; k < footprint.starts[piece + 1]; ++k)
-          damage_.Add(footprint.triangles[k].bounds, pieces[piece].look);
+        for (const Gpu::Footprint::Triangle& triangle : footprint.Of(piece))
+          damage_.Add(triangle.bounds, pieces[piece].look);
       }
     }
     std::span<const Box> damaged = damage_.End();
